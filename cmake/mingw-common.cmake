@@ -1,0 +1,11 @@
+# Shared by both toolchain files: the -posix compilers, because GoogleTest needs
+# std::mutex, which the win32-thread compilers of GCC 12 lack.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR ${VENDAXO_MINGW_TRIPLE})
+set(CMAKE_C_COMPILER ${VENDAXO_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${VENDAXO_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${VENDAXO_MINGW_TRIPLE}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${VENDAXO_MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
