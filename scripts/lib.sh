@@ -14,7 +14,7 @@ vendaxo_build() {
   local tree=$VENDAXO_BUILD_ROOT/$target
   cmake -S "$VENDAXO_ROOT" -B "$tree" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$VENDAXO_ROOT/cmake/toolchain-$target.cmake" \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DVENDAXO_SUBSYSTEMS="${VENDAXO_SUBSYSTEMS:-}" >/dev/null
   cmake --build "$tree" "$@"
 }
 
