@@ -1,0 +1,45 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "app/Settings.h"
+
+namespace vendaxo::app {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (const char* name :
+             {"VENDAXO_SERVICE_URL", "VENDAXO_CLIENT_ID", "VENDAXO_SITE_URL", "VENDAXO_CONTACT"}) {
+            SetEnvironmentVariableA(name, nullptr);
+        }
+    }
+};
+
+TEST_F(SettingsTest, DefaultsPointAtTheLocalService) {
+    const Settings settings = ReadSettings();
+    EXPECT_EQ(settings.MemberTagsUrl(), "http://127.0.0.1:8710/tb/member/Tags.aspx");
+    EXPECT_EQ(settings.siteUrl, "http://127.0.0.1:8710/");
+    EXPECT_EQ(settings.shopUrl, "http://127.0.0.1:8710/shop");
+    EXPECT_EQ(settings.contact, "10000");
+    EXPECT_EQ(settings.AuthorizationPageUrl(),
+              "https://oauth.taobao.com/authorize?response_type=code&client_id=12345678&"
+              "redirect_uri=http://127.0.0.1:8710/Login.aspx&state=1&view=web");
+}
+
+TEST_F(SettingsTest, EnvironmentOverridesAndDerivedAddressesFollow) {
+    SetEnvironmentVariableA("VENDAXO_SERVICE_URL", "http://127.0.0.1:9000//");
+    SetEnvironmentVariableA("VENDAXO_CLIENT_ID", "777");
+    SetEnvironmentVariableA("VENDAXO_CONTACT", "");
+    const Settings settings = ReadSettings();
+    EXPECT_EQ(settings.serviceUrl, "http://127.0.0.1:9000");
+    EXPECT_EQ(settings.ValidCouponsUrl(), "http://127.0.0.1:9000/tb/coupon/List.aspx?state=valid");
+    EXPECT_EQ(settings.siteUrl, "http://127.0.0.1:9000/");
+    EXPECT_NE(settings.AuthorizationPageUrl().find("client_id=777&"), std::string::npos);
+    // An empty variable counts as not set.
+    EXPECT_EQ(settings.contact, "10000");
+}
+
+}  // namespace
+}  // namespace vendaxo::app
