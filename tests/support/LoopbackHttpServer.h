@@ -1,0 +1,102 @@
+#pragma once
+
+// A small HTTP/1.1 server on 127.0.0.1 that runs on its own thread inside the
+// process. It records every request exactly as received and answers each with
+// the next scripted response, or else with what the handler returns, or else
+// with an empty 200. Every reply closes its connection.
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace vendaxo::test {
+
+struct HttpRecordedRequest {
+    std::string raw;                       // every byte received, body included
+    std::string requestLine;               // "GET /path HTTP/1.1"
+    std::vector<std::string> headerLines;  // in order, without line breaks
+    std::string body;
+
+    std::string Method() const;
+    std::string Target() const;
+    // The value of the first header of that name (ASCII case ignored); empty when absent.
+    std::string Header(std::string_view name) const;
+    bool HasHeader(std::string_view name) const;
+    // The header names in the order they came.
+    std::vector<std::string> HeaderNames() const;
+};
+
+struct HttpScriptedResponse {
+    int status = 200;
+    std::string reason = "OK";
+    std::vector<std::string> headerLines;  // "Name: value", sent as given
+    std::string body;
+    // Content-Length and "Connection: close" are added unless a line gives them.
+    bool addContentLength = true;
+    // 0 sends the body at once; otherwise in pieces of this many bytes.
+    size_t pieceSize = 0;
+    DWORD pieceDelayMs = 0;
+    // Reads the request, then closes the connection without a reply.
+    bool closeWithoutReply = false;
+
+    static HttpScriptedResponse Ok(std::string body, std::vector<std::string> headerLines = {});
+    static HttpScriptedResponse Redirect(int status, std::string location);
+};
+
+class LoopbackHttpServer {
+public:
+    using Handler = std::function<HttpScriptedResponse(const HttpRecordedRequest&)>;
+
+    // Listens on a free port of 127.0.0.1 (or on `port` when it is not 0).
+    explicit LoopbackHttpServer(std::uint16_t port = 0);
+    ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    bool listening() const { return listener_ != kNoSocket; }
+    std::uint16_t port() const { return port_; }
+    // "http://127.0.0.1:PORT"
+    std::string BaseUrl() const;
+
+    // Responses used in order, one per request, before the handler.
+    void Enqueue(HttpScriptedResponse response);
+    void SetHandler(Handler handler);
+
+    std::vector<HttpRecordedRequest> Requests() const;
+    void ClearRequests();
+
+    // A loopback port on which nothing listens (free at the time of the call).
+    static std::uint16_t UnusedPort();
+
+private:
+    // A Winsock SOCKET, kept as its underlying type so that users of this
+    // header need not order their includes around winsock2.h.
+    using SocketHandle = UINT_PTR;
+    static constexpr SocketHandle kNoSocket = ~SocketHandle(0);
+
+    void Serve();
+    void ServeConnection(SocketHandle connection);
+    HttpScriptedResponse NextResponse(const HttpRecordedRequest& request);
+
+    bool winsockStarted_ = false;
+    SocketHandle listener_ = kNoSocket;
+    std::uint16_t port_ = 0;
+    std::atomic<bool> stopping_{false};
+
+    mutable std::mutex mutex_;
+    std::deque<HttpScriptedResponse> script_;
+    Handler handler_;
+    std::vector<HttpRecordedRequest> requests_;
+
+    std::thread worker_;
+};
+
+}  // namespace vendaxo::test

@@ -1,0 +1,245 @@
+// The regular-expression object over sample pages, and the COM automation helper.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "web/ComAutomation.h"
+#include "web/RegexObject.h"
+
+namespace vendaxo::web {
+namespace {
+
+// The page patterns the application reads the service's pages with.
+constexpr char kOptionPattern[] = R"(<option value="(\d+),.*?">(.*?)</option>)";
+constexpr char kCouponPattern[] =
+    R"(<td>(.*?)</td>.*?<td>(.*?)</td>.*?<td>(.*?)</td>.*?\D+(\d+)\D+(\d+))";
+constexpr char kSendRecordPattern[] =
+    R"(40px;">(.*?)</td><td><span style="color:green.*?">(.*?)</span></td><td>(\d+)</td><td>(\d+)<br/><span class="tips">(.*?)</span></td><td style="font-size:13px;">(.*?)</td><td style=")";
+constexpr char kUpgradePattern[] =
+    R"(align="center"><td>(.*?)</td><td>(.*?)</td><td>(.*?)</td><td>(.*?)</td>.*?px;">(.*?)</td><td>(.*?)</td><td><a href="javascript\D+\d+\D+(\d+)\D+(\d+))";
+
+std::vector<std::string> Groups(const RegexObject& regex, int match) {
+    std::vector<std::string> groups;
+    for (int group = 1; group <= regex.SubMatchCount(); ++group) {
+        groups.push_back(regex.SubMatchText(match, group));
+    }
+    return groups;
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Every match of `pattern` over `page`, as the texts of its groups.
+Rows MatchedRows(const char* pattern, const std::string& page, bool caseSensitive = false) {
+    RegexObject regex;
+    EXPECT_TRUE(regex.Create(pattern, page, caseSensitive));
+    Rows rows;
+    for (int match = 1; match <= regex.MatchCount(); ++match) {
+        rows.push_back(Groups(regex, match));
+    }
+    return rows;
+}
+
+TEST(RegexObject, ServicePages) {
+    struct Case {
+        const char* pattern;
+        std::string page;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {kOptionPattern,
+         "<select name=\"tag\">\n"
+         "<option value=\"12,a\">老客户</option>\n"
+         "<option value=\"x9,b\">坏的</option>\n"
+         "<option value=\"7,b\">新客户</option><OPTION VALUE=\"30,c\">大客户</OPTION>\n"
+         "</select>",
+         {{"12", "老客户"}, {"7", "新客户"}, {"30", "大客户"}}},
+        {kCouponPattern,
+         "<table>\n"
+         "<tr><td>10</td><td>满100减10</td><td>2015-01-05</td><td>已领 3 张，剩余 97 张</td></tr>\n"
+         "<tr><td>5</td><td>新年券</td><td>2015-02-01</td><td>已领 0 张，剩余 50 张</td></tr>\n"
+         "</table>",
+         {{"10", "满100减10", "2015-01-05", "3", "97"}, {"5", "新年券", "2015-02-01", "0", "50"}}},
+        {kSendRecordPattern,
+         "<table><tr><td style=\"width:40px;\">双十二活动</td><td><span "
+         "style=\"color:green;font-weight:bold\">发送成功</span></td><td>120</td><td>118<br/><span "
+         "class=\"tips\">失败2</span></td><td style=\"font-size:13px;\">2015-01-05 "
+         "08:03:00</td><td style=\"color:red\">x</td></tr></table>",
+         {{"双十二活动", "发送成功", "120", "118", "失败2", "2015-01-05 08:03:00"}}},
+        {kUpgradePattern,
+         "<tr align=\"center\"><td>老客户</td><td>100</td><td>500</td><td>修正成功</td><td "
+         "style=\"width:80px;\">20</td><td>2015-01-05</td><td><a "
+         "href=\"javascript:del(1,345,678)\">删除</a></td></tr>\n"
+         "<tr align=\"center\"><td>新客户</td><td>0</td><td>50</td><td>失败</td><td "
+         "style=\"width:80px;\">5</td><td>2015-01-06</td><td><a "
+         "href=\"javascript:del(2,346,679)\">删除</a></td></tr>",
+         {{"老客户", "100", "500", "修正成功", "20", "2015-01-05", "345", "678"},
+          {"新客户", "0", "50", "失败", "5", "2015-01-06", "346", "679"}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MatchedRows(c.pattern, c.page), c.rows) << c.pattern;
+    }
+    // Case-sensitive, the upper-case option is left out.
+    EXPECT_EQ(MatchedRows(kOptionPattern, cases[0].page, true).size(), 2u);
+}
+
+TEST(RegexObject, EmptyAndFailedStates) {
+    RegexObject regex;
+    EXPECT_EQ(regex.MatchCount(), 0);
+    EXPECT_EQ(regex.MatchText(1), "");
+    EXPECT_EQ(regex.GetPattern(), "");
+    EXPECT_EQ(regex.SubMatchCount(), 0);
+
+    EXPECT_FALSE(regex.Create("(unclosed", "text"));
+    EXPECT_EQ(regex.MatchCount(), 0);
+    EXPECT_EQ(regex.SubMatchText(1, 1), "");
+
+    // An empty collection is still a collection.
+    EXPECT_TRUE(regex.Create("x(y)", "abc"));
+    EXPECT_EQ(regex.MatchCount(), 0);
+    EXPECT_EQ(regex.SubMatchCount(), 0);
+}
+
+TEST(RegexObject, GroupsIndicesAndPositions) {
+    const std::string subject = "会员<b>x</b> <B>yz</B>";
+    RegexObject regex;
+    ASSERT_TRUE(regex.Create("<b>(\\w+)(!)?</b>", subject));
+    ASSERT_EQ(regex.MatchCount(), 2);
+    int position = -1;
+    EXPECT_EQ(regex.MatchText(1, &position), "<b>x</b>");
+    EXPECT_EQ(position, 4);  // bytes before it: two GBK characters
+    EXPECT_EQ(regex.SubMatchText(1, 1, &position), "x");
+    EXPECT_EQ(position, 7);
+    EXPECT_EQ(regex.MatchText(2, &position), "<B>yz</B>");
+    EXPECT_EQ(position, 13);
+    // An optional group that took no part, and indices outside the collections.
+    EXPECT_EQ(regex.SubMatchText(1, 2), "");
+    EXPECT_EQ(regex.SubMatchText(1, 3), "");
+    EXPECT_EQ(regex.MatchText(3), "");
+    EXPECT_EQ(regex.MatchText(0), "");
+}
+
+TEST(RegexObject, OptionsAndQuotePlaceholder) {
+    RegexObject regex;
+    ASSERT_TRUE(regex.Create("^b", "a\nb"));
+    EXPECT_EQ(regex.MatchCount(), 1);
+    ASSERT_TRUE(regex.Create("^b", "a\nb", false, false));
+    EXPECT_EQ(regex.MatchCount(), 0);
+    ASSERT_TRUE(regex.Create("a.b", "a\nb"));
+    EXPECT_EQ(regex.MatchCount(), 0);
+    ASSERT_TRUE(regex.Create("o", "foo", false, true, false));
+    EXPECT_EQ(regex.MatchCount(), 1);
+
+    ASSERT_TRUE(regex.Create("value=#引号(\\d+)#引号", "<i value=\"5\">", false, true, true, true));
+    ASSERT_EQ(regex.MatchCount(), 1);
+    EXPECT_EQ(regex.SubMatchText(1, 1), "5");
+    EXPECT_EQ(regex.GetPattern(), "value=\"(\\d+)\"");
+    ASSERT_TRUE(regex.Create("value=#引号(\\d+)#引号", "value=#引号7#引号 value=\"8\""));
+    ASSERT_EQ(regex.MatchCount(), 1);
+    EXPECT_EQ(regex.SubMatchText(1, 1), "7");
+}
+
+TEST(RegexObject, Replace) {
+    RegexObject regex;
+    ASSERT_TRUE(regex.Create("\\d+", "a1b22c333", false, true, false));
+    EXPECT_EQ(regex.Replace("#"), "a#b22c333");
+    ASSERT_TRUE(regex.Create("(\\d+)", "a1b22c333"));
+    EXPECT_EQ(regex.Replace("<$1>"), "a<1>b<22>c<333>");
+    ASSERT_TRUE(regex.Create("客户", "老客户和新客户"));
+    EXPECT_EQ(regex.Replace("会员"), "老会员和新会员");
+}
+
+TEST(RegexObject, CopySharesMatches) {
+    auto original = std::make_unique<RegexObject>();
+    ASSERT_TRUE(original->Create("(\\d)", "a1b2"));
+    const RegexObject copy(*original);
+    original.reset();
+    EXPECT_EQ(copy.MatchCount(), 2);
+    EXPECT_EQ(copy.SubMatchText(2, 1), "2");
+    EXPECT_EQ(copy.GetPattern(), "(\\d)");
+}
+
+}  // namespace
+}  // namespace vendaxo::web
+
+namespace vendaxo::com {
+namespace {
+
+TEST(ComAutomation, TextAndBstr) {
+    const Bstr name("会员 abc");
+    EXPECT_EQ(std::wstring(name.get(), SysStringLen(name.get())), L"\x4F1A\x5458 abc");
+    EXPECT_EQ(name.ToText(), "会员 abc");
+    EXPECT_EQ(Bstr("").ToText(), "");
+    EXPECT_EQ(WideToText(TextToWide("新客户")), "新客户");
+}
+
+TEST(ComAutomation, VariantValues) {
+    const Bytes bytes = {0, 1, 0xFF, 0, 7};
+    EXPECT_EQ(Variant::FromBytes(bytes).type(), VT_ARRAY | VT_UI1);
+    EXPECT_EQ(Variant::FromBytes(bytes).AsBytes(), bytes);
+    EXPECT_EQ(Variant::FromBytes({}).AsBytes(), Bytes());
+    EXPECT_EQ(Variant::FromInt(42).AsText(), "42");
+    EXPECT_EQ(Variant::FromText("17").AsInt(), 17);
+    EXPECT_EQ(Variant::FromText("老客户").AsText(), "老客户");
+    EXPECT_TRUE(Variant::FromBool(true).AsBool());
+    EXPECT_FALSE(Variant::FromBool(false).AsBool());
+    EXPECT_EQ(Variant::FromText("x").AsInt(), 0);
+    EXPECT_EQ(Variant().AsText(), "");
+    EXPECT_FALSE(Variant::FromInt(3).AsObject());
+
+    Variant original = Variant::FromText("abc");
+    Variant copy = original;
+    original = Variant::FromInt(1);
+    EXPECT_EQ(copy.AsText(), "abc");
+    Variant moved = std::move(copy);
+    EXPECT_EQ(moved.AsText(), "abc");
+}
+
+TEST(ComAutomation, DrivesAnObjectByName) {
+    const ComInitialization com;
+    ASSERT_TRUE(com.succeeded());
+    EXPECT_FALSE(AutomationObject::Create("Vendaxo.NoSuchObject"));
+    EXPECT_TRUE(AutomationObject().Get("Pattern").empty());
+
+    const AutomationObject regExp = AutomationObject::Create("VBScript.RegExp");
+    ASSERT_TRUE(regExp);
+    EXPECT_EQ(regExp.Set("Pattern", Variant::FromText("客户(\\d)")), S_OK);
+    EXPECT_EQ(regExp.Get("Pattern").AsText(), "客户(\\d)");
+    EXPECT_EQ(regExp.Set("IgnoreCase", Variant::FromBool(true)), S_OK);
+    EXPECT_TRUE(regExp.Get("IgnoreCase").AsBool());
+    EXPECT_TRUE(regExp.Call("Test", {Variant::FromText("老客户7")}).AsBool());
+    EXPECT_FALSE(regExp.Call("Test", {Variant::FromText("老客户")}).AsBool());
+
+    Variant result;
+    EXPECT_TRUE(FAILED(regExp.Get("NoSuchMember", result)));
+    EXPECT_TRUE(result.empty());
+
+    // Objects travel as variants and come back as automation objects.
+    const Variant wrapped = Variant::FromObject(regExp.get());
+    const AutomationObject unwrapped = wrapped.AsObject();
+    ASSERT_TRUE(unwrapped);
+    EXPECT_EQ(unwrapped.Get("Pattern").AsText(), "客户(\\d)");
+
+    const AutomationObject matches =
+        regExp.Call("Execute", {Variant::FromText("客户1 客户2")}).AsObject();
+    EXPECT_EQ(matches.Get("Count").AsInt(), 1);
+    EXPECT_EQ(matches.Get("Item", {Variant::FromInt(0)}).AsObject().Get("Value").AsText(), "客户1");
+}
+
+TEST(ComAutomation, ComPtrCountsReferences) {
+    const ComInitialization com;
+    const AutomationObject regExp = AutomationObject::Create("VBScript.RegExp");
+    ASSERT_TRUE(regExp);
+    IDispatch* raw = regExp.get();
+    const ULONG base = (raw->AddRef(), raw->Release());
+    {
+        const ComPtr<IDispatch> shared = ComPtr<IDispatch>::Share(raw);
+        ComPtr<IDispatch> copy = shared;
+        EXPECT_EQ((raw->AddRef(), raw->Release()), base + 2);
+        copy.Reset();
+        EXPECT_EQ((raw->AddRef(), raw->Release()), base + 1);
+    }
+    EXPECT_EQ((raw->AddRef(), raw->Release()), base);
+}
+
+}  // namespace
+}  // namespace vendaxo::com

@@ -1,0 +1,317 @@
+// Text rules, address and cookie parsers, conversions and date-time texts.
+#include <windows.h>
+
+#include <oleauto.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "web/Charset.h"
+#include "web/ComAutomation.h"
+#include "web/Cookies.h"
+#include "web/DateTimeText.h"
+#include "web/TextRules.h"
+#include "web/UrlParsers.h"
+
+namespace vendaxo::web {
+namespace {
+
+// "丂" (81 40) and "丄" (81 41): GBK characters whose trail bytes are "@" and "A".
+constexpr char kTrailAt[] = "\x81\x40";
+constexpr char kTrailA[] = "\x81\x41";
+
+TEST(TextRules, FindStepsByCharacters) {
+    struct Case {
+        std::string text;
+        std::string what;
+        int start;
+        bool ignoreCase;
+        int expected;
+    };
+    const Case cases[] = {
+        {"abcabc", "bc", 1, false, 2},
+        {"abcabc", "bc", 3, false, 5},
+        {"abcabc", "bc", -4, false, 2},
+        {"abc", "c", 4, false, -1},
+        {"abc", "", 2, false, 2},
+        {"", "", 1, false, -1},
+        {"abc", "BC", 1, false, -1},
+        {"abc", "BC", 1, true, 2},
+        // Trail bytes equal to the searched ASCII byte never match.
+        {kTrailAt, "@", 1, false, -1},
+        {std::string(kTrailA) + "a", "A", 1, true, 3},
+        {std::string("x") + kTrailAt + "@", "@", 1, false, 4},
+        // A match never begins on a trail byte: A1 A1 inside 啊 (B0 A1) A1 A1.
+        {"\xB0\xA1\xA1\xA1", "\xA1\xA1", 1, false, 3},
+        {"a\xB0\xA1\xA1\xA1", "\xA1\xA1", 1, false, 4},
+        // Folding touches single-byte letters only: 丄 (81 41) is not 81 61.
+        {kTrailA, "\x81\x61", 1, true, -1},
+        {"会员", "员", 1, false, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindInText(c.text, c.what, c.start, c.ignoreCase), c.expected)
+            << c.text << " / " << c.what;
+    }
+    EXPECT_EQ(FindLastInText("a:b:c", ":"), 4);
+    EXPECT_EQ(FindLastInText(std::string("a:") + "\x81\x3A", ":"), 2);
+    EXPECT_EQ(FindLastInText("abc", "x"), -1);
+}
+
+TEST(TextRules, SplitTrimCaseAndNumbers) {
+    EXPECT_EQ(SplitText("a;;b;", ";"), (TextList{"a", "", "b"}));
+    EXPECT_EQ(SplitText(";a", ";"), (TextList{"", "a"}));
+    EXPECT_EQ(SplitText("", ";"), TextList{});
+    EXPECT_EQ(SplitText(std::string("x") + "\x81\x7C" + "|y", "|"),
+              (TextList{std::string("x") + "\x81\x7C", "y"}));
+    EXPECT_EQ(SplitText("a\r\nb\r\n", "\r\n"), (TextList{"a", "b"}));
+
+    EXPECT_EQ(TrimSpaces("  a b \xA1\xA1"), "a b");
+    EXPECT_EQ(TrimSpaces("\xA1\xA1\xA1\xA1"), "");
+    EXPECT_EQ(TrimSpaces("\ta\r\n"), "\ta\r\n");
+    // 啊 (B0 A1) followed by a full-width space: the space goes, the character stays.
+    EXPECT_EQ(TrimSpaces("\xB0\xA1\xA1\xA1 "), "\xB0\xA1");
+    EXPECT_EQ(RemoveAllSpaces(" a b\xA1\xA1"
+                              "c "),
+              "abc");
+
+    EXPECT_EQ(LowerAscii(std::string("AbC") + kTrailA), std::string("abc") + kTrailA);
+
+    EXPECT_EQ(LeftBytes("abc", 0), "");
+    EXPECT_EQ(LeftBytes("abc", -1), "");
+    EXPECT_EQ(LeftBytes("abc", 2), "ab");
+    EXPECT_EQ(LeftBytes("abc", 9), "abc");
+
+    EXPECT_EQ(NumberFromText("  -12abc"), -12);
+    EXPECT_EQ(NumberFromText("+7"), 7);
+    EXPECT_EQ(NumberFromText("x1"), 0);
+    EXPECT_EQ(NumberFromText(""), 0);
+
+    EXPECT_EQ(ReplaceInText("a#引号b#引号", "#引号", "\""), "a\"b\"");
+}
+
+TEST(TextRules, ListItems) {
+    EXPECT_EQ(IndexOfText({"a", "b", "B"}, "B"), 3);
+    EXPECT_EQ(IndexOfText({"a"}, "A"), -1);
+    EXPECT_EQ(RemoveDuplicateItems("a; b; a; c; b", "; "), "a; b; c");
+    EXPECT_EQ(RemoveDuplicateItems("", "; "), "");
+}
+
+TEST(UrlParsers, TextBetweenAndHeaderValue) {
+    EXPECT_EQ(TextBetween("a=1;b", "=", ";"), "1");
+    EXPECT_EQ(TextBetween("x;y=z", "=", ";"), "");
+    EXPECT_EQ(TextBetween("a=;", "=", ";"), "");
+    EXPECT_EQ(TextBetween("no marker", "=", ";"), "");
+    EXPECT_EQ(TextBetween("value=\"hi\";", "=#引号", "#引号"), "hi");
+    EXPECT_EQ(TextBetween("SET-COOKIE: a=1;", "set-cookie:", ";"), " a=1");
+    EXPECT_EQ(TextBetween("SET-COOKIE: a=1;", "set-cookie:", ";", 1, true), "");
+    EXPECT_EQ(TextBetween("[1] [2]", "[", "]", 2), "2");
+
+    EXPECT_EQ(HeaderValue("Location:  /next?a=b:c  "), "/next?a=b:c");
+    EXPECT_EQ(HeaderValue("no colon"), "");
+}
+
+TEST(UrlParsers, HostPortAndPath) {
+    struct Case {
+        const char* url;
+        const char* host;
+        const char* hostWithPort;
+        const char* lastTwo;
+        int port;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"http://WWW.Example.COM/Path/A?Q=1#F", "www.example.com", "www.example.com", "example.com",
+         80, "/Path/A?Q=1#F"},
+        {"www.example.com/list.aspx", "www.example.com", "www.example.com", "example.com", 80,
+         "/list.aspx"},
+        {"https://a.b.example.com:8443/x", "a.b.example.com", "a.b.example.com:8443", "example.com",
+         8443, "/x"},
+        {"HTTPS://Secure.Example.com", "secure.example.com", "secure.example.com", "example.com",
+         443, "/"},
+        {"http://127.0.0.1:8710/tb/Tags.aspx", "127.0.0.1", "127.0.0.1:8710", "0.1", 8710,
+         "/tb/Tags.aspx"},
+        {"http://localhost", "localhost", "localhost", "localhost", 80, "/"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UrlHost(c.url), c.host) << c.url;
+        EXPECT_EQ(UrlHost(c.url, false, true), c.hostWithPort) << c.url;
+        EXPECT_EQ(UrlHost(c.url, true), c.lastTwo) << c.url;
+        EXPECT_EQ(UrlPort(c.url), c.port) << c.url;
+        EXPECT_EQ(UrlPath(c.url), c.path) << c.url;
+    }
+    // The port stays attached to the last label.
+    EXPECT_EQ(UrlHost("https://a.b.example.com:8443/x", true, true), "example.com:8443");
+}
+
+TEST(Cookies, MergeCookies) {
+    struct Case {
+        const char* oldCookies;
+        const char* newCookies;
+        const char* merged;
+        const char* newAfter;
+    };
+    const Case cases[] = {
+        {"a=1; b=2", "b=3; c=4", "b=3; c=4; a=1", "b=3;c=4"},
+        {"a=1; sid=x", "sid=deleted", "a=1", "sid=deleted"},
+        {"a=1 2", "", "a=12", ""},
+        {"a=1;a=2", "", "a=1", ""},
+        {"", "x=1;x=1", "x=1", "x=1;x=1"},
+        {"", "", "", ""},
+        {"k=v", "k = w", "k=w", "k=w"},
+    };
+    for (const Case& c : cases) {
+        std::string oldCookies = c.oldCookies;
+        std::string newCookies = c.newCookies;
+        EXPECT_EQ(MergeCookies(oldCookies, newCookies), c.merged) << c.oldCookies;
+        EXPECT_EQ(oldCookies, c.merged);
+        EXPECT_EQ(newCookies, c.newAfter);
+    }
+    EXPECT_EQ(CookieName(" my name =v=w"), "my name");
+    EXPECT_EQ(CookieName("flag"), "flag");
+    EXPECT_TRUE(HasCookieName({"a=1", "b=2"}, "b"));
+    EXPECT_FALSE(HasCookieName({"a=1", "b=2"}, "B"));
+}
+
+TEST(Charset, UrlEncode) {
+    EXPECT_EQ(UrlEncode("a b"), "%61%20%62");
+    EXPECT_EQ(UrlEncode("a-b.c_d~/ 9+", true), "a-b.c%5Fd%7E%2F%209%2B");
+    EXPECT_EQ(UrlEncode("中", true, true), "%E4%B8%AD");
+    EXPECT_EQ(UrlEncode("中"), "%D6%D0");
+    EXPECT_EQ(UrlEncode("满100减10", true, true), "%E6%BB%A1100%E5%87%8F10");
+    EXPECT_EQ(UrlEncode(""), "");
+}
+
+TEST(Charset, CodePageConversions) {
+    const std::string gbk = "中文abc";
+    const std::string utf8 =
+        "\xE4\xB8\xAD\xE6\x96\x87"
+        "abc";
+    EXPECT_EQ(GbkToUtf8(gbk), utf8);
+    EXPECT_EQ(Utf8ToGbk(utf8), gbk);
+    EXPECT_EQ(MultiByteToWideText(utf8),
+              L"\x4E2D\x6587"
+              L"abc");
+    EXPECT_EQ(MultiByteToWideText(gbk, 936),
+              L"\x4E2D\x6587"
+              L"abc");
+    EXPECT_EQ(WideToMultiByteText(L"\x4E2D\x6587"), "中文");
+    EXPECT_EQ(WideToMultiByteText(L"\x4E2D", CP_UTF8), "\xE4\xB8\xAD");
+    EXPECT_EQ(GbkToUtf8(""), "");
+    EXPECT_EQ(MultiByteToWideText(""), L"");
+    // Invalid input converts with the replacement characters of Windows.
+    EXPECT_EQ(Utf8ToGbk("\xFF"), "?");
+}
+
+Bytes BytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+TEST(Charset, ConvertCharset) {
+    const std::string page = "<html><meta charset=\"utf-8\"><title>会员标签</title></html>";
+    std::string from;
+    std::string to;
+    EXPECT_EQ(ConvertCharset(BytesOf(GbkToUtf8(page)), &from, &to), BytesOf(page));
+    EXPECT_EQ(from, "UTF-8");
+    EXPECT_EQ(to, "GBK");
+    EXPECT_EQ(ConvertCharset(BytesOf(GbkToUtf8(page))), BytesOf(page));
+
+    // A UTF-8 mark at the front is read past, as the text stream does.
+    EXPECT_EQ(ConvertCharset(BytesOf("\xEF\xBB\xBF"
+                                     "abc")),
+              BytesOf("abc"));
+
+    // Towards UTF-8 the stream writes a mark first; skip 3 leaves it out.
+    std::string gbkName = "GBK";
+    std::string utf8Name = "utf-8";
+    EXPECT_EQ(ConvertCharset(BytesOf("中"), &gbkName, &utf8Name),
+              BytesOf("\xEF\xBB\xBF\xE4\xB8\xAD"));
+    EXPECT_EQ(ConvertCharset(BytesOf("中"), &gbkName, &utf8Name, 3), BytesOf("\xE4\xB8\xAD"));
+    EXPECT_EQ(ConvertCharset(BytesOf("abcd"), nullptr, nullptr, 3), BytesOf("d"));
+    EXPECT_EQ(ConvertCharset(BytesOf("abc"), nullptr, nullptr, 9), Bytes());
+
+    std::string unknown = "no-such-charset";
+    EXPECT_EQ(ConvertCharset(BytesOf("abc"), &unknown), Bytes());
+    EXPECT_EQ(ConvertCharset(BytesOf("abc"), nullptr, &unknown), Bytes());
+    EXPECT_EQ(unknown, "no-such-charset");
+
+    const com::ComInitialization com;
+    EXPECT_EQ(CodePageOfCharset("UTF-8"), 65001u);
+    EXPECT_EQ(CodePageOfCharset("GBK"), 936u);
+}
+
+DATE MakeDate(WORD year, WORD month, WORD day, WORD hour = 0, WORD minute = 0, WORD second = 0) {
+    SYSTEMTIME time{};
+    time.wYear = year;
+    time.wMonth = month;
+    time.wDay = day;
+    time.wHour = hour;
+    time.wMinute = minute;
+    time.wSecond = second;
+    DATE value = 0;
+    SystemTimeToVariantTime(&time, &value);
+    return value;
+}
+
+TEST(DateTimeText, FormatHttpDate) {
+    EXPECT_EQ(FormatHttpDate(MakeDate(2014, 12, 5, 14, 5, 9)), "Fri, 5-Dec-2014 14:5:9 GMT");
+    EXPECT_EQ(FormatHttpDate(MakeDate(2015, 5, 6)), "Wen, 6-May-2015 0:0:0 GMT");
+    EXPECT_EQ(FormatHttpDate(MakeDate(2015, 1, 4, 23, 59, 59)), "Sun, 4-Jan-2015 23:59:59 GMT");
+    EXPECT_EQ(FormatHttpDate(MakeDate(2015, 1, 10, 1, 2, 3)), "Sat, 10-Jan-2015 1:2:3 GMT");
+}
+
+TEST(DateTimeText, SplitDateTime) {
+    EXPECT_EQ(SplitDateTime(MakeDate(2015, 1, 5, 8, 3, 7)),
+              (DateTimeParts{"2015", "01", "05", "08", "03", "07"}));
+    EXPECT_EQ(SplitDateTime(MakeDate(1999, 12, 31, 23, 59, 58)),
+              (DateTimeParts{"1999", "12", "31", "23", "59", "58"}));
+}
+
+TEST(DateTimeText, EveryStyleAndKind) {
+    const DATE value = MakeDate(2015, 1, 5, 8, 3, 0);
+    const char* expected[4][6] = {
+        {"2015年1月5日8时3分", "2015年01月05日", "01月05日", "08时03分00秒", "08时03分",
+         "03分00秒"},
+        {"2015-01-05 08:03:00", "2015-01-05", "01-05", "08:03:00", "08:03", "03:00"},
+        {"2015/01/05 08/03/00", "2015/01/05", "01/05", "08/03/00", "08/03", "03/00"},
+        {"20150105080300", "20150105", "0105", "080300", "0803", "0300"},
+    };
+    for (int style = 0; style < 4; ++style) {
+        for (int kind = 0; kind < 6; ++kind) {
+            EXPECT_EQ(时间_到文本(value, style, kind), expected[style][kind])
+                << "style " << style << " kind " << kind;
+        }
+    }
+}
+
+TEST(DateTimeText, PlatformTextAndErrors) {
+    EXPECT_EQ(时间_到文本(MakeDate(2015, 1, 5, 8, 3, 7)), "2015年1月5日8时3分7秒");
+    EXPECT_EQ(时间_到文本(MakeDate(2015, 1, 5, 8, 0, 7)), "2015年1月5日8时0分7秒");
+    EXPECT_EQ(时间_到文本(MakeDate(2015, 1, 5, 8)), "2015年1月5日8时");
+    EXPECT_EQ(时间_到文本(MakeDate(2015, 1, 5, 0, 3)), "2015年1月5日0时3分");
+    EXPECT_EQ(时间_到文本(MakeDate(2015, 1, 5)), "2015年1月5日");
+
+    const std::string error = "时间_到文本() 命令参数填写有误";
+    EXPECT_EQ(时间_到文本(MakeDate(2015, 1, 5), 4, 0), error);
+    EXPECT_EQ(时间_到文本(MakeDate(2015, 1, 5), 0, 6), error);
+    EXPECT_EQ(时间_到文本(MakeDate(2015, 1, 5), -1, 0), error);
+    EXPECT_EQ(时间_到文本(std::nullopt, 1, -1), error);
+}
+
+TEST(DateTimeText, DefaultsToNow) {
+    SYSTEMTIME before{};
+    GetLocalTime(&before);
+    const std::string text = 时间_到文本(std::nullopt, 1, 1);
+    SYSTEMTIME after{};
+    GetLocalTime(&after);
+    char expectedBefore[16];
+    char expectedAfter[16];
+    snprintf(expectedBefore, sizeof(expectedBefore), "%04d-%02d-%02d", before.wYear, before.wMonth,
+             before.wDay);
+    snprintf(expectedAfter, sizeof(expectedAfter), "%04d-%02d-%02d", after.wYear, after.wMonth,
+             after.wDay);
+    EXPECT_TRUE(text == expectedBefore || text == expectedAfter) << text;
+}
+
+}  // namespace
+}  // namespace vendaxo::web

@@ -1,0 +1,207 @@
+#include "web/Charset.h"
+
+#include <mlang.h>
+
+#include "web/ComAutomation.h"
+
+namespace vendaxo::web {
+namespace {
+
+using com::AutomationObject;
+using com::ComPtr;
+using com::Variant;
+
+constexpr UINT kGbkCodePage = 936;
+// MinGW's uuid library lacks this interface id.
+constexpr IID kMultiLanguage2Id = {
+    0xDCCFC164, 0x2B38, 0x11D2, {0xB7, 0xEC, 0x00, 0xC0, 0x4F, 0x8F, 0x5D, 0x9A}};
+constexpr UINT kUtf16CodePage = 1200;
+constexpr int kAdTypeBinary = 1;
+constexpr int kAdTypeText = 2;
+
+bool IsKeptByte(unsigned char byte) {
+    return byte == '-' || byte == '.' || (byte >= '0' && byte <= '9') ||
+           (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
+
+Bytes Skipped(Bytes bytes, std::optional<long> skip) {
+    if (!skip || *skip <= 0) {
+        return bytes;
+    }
+    if (static_cast<size_t>(*skip) >= bytes.size()) {
+        return {};
+    }
+    bytes.erase(bytes.begin(), bytes.begin() + *skip);
+    return bytes;
+}
+
+// The stream's own steps; nothing when any of them fails.
+std::optional<Bytes> ConvertThroughStream(const Bytes& data, const std::string& fromCharset,
+                                          const std::string& toCharset, std::optional<long> skip) {
+    const AutomationObject stream = AutomationObject::Create("Adodb.Stream");
+    if (!stream) {
+        return std::nullopt;
+    }
+    Variant text;
+    Variant bytes;
+    const HRESULT steps[] = {
+        stream.Set("Type", Variant::FromInt(kAdTypeBinary)),
+        stream.Call("Open", nullptr),
+        stream.Call("Write", nullptr, {Variant::FromBytes(data)}),
+        stream.Set("Position", Variant::FromInt(0)),
+        stream.Set("Type", Variant::FromInt(kAdTypeText)),
+        stream.Set("Charset", Variant::FromText(fromCharset)),
+        stream.Call("ReadText", &text),
+        stream.Call("Close", nullptr),
+        stream.Call("Open", nullptr),
+        stream.Set("Charset", Variant::FromText(toCharset)),
+        stream.Call("WriteText", nullptr, {text}),
+        stream.Set("Position", Variant::FromInt(0)),
+        stream.Set("Type", Variant::FromInt(kAdTypeBinary)),
+        skip ? stream.Set("Position", Variant::FromInt(static_cast<int>(*skip))) : S_OK,
+        stream.Call("Read", &bytes),
+    };
+    for (HRESULT step : steps) {
+        if (FAILED(step)) {
+            return std::nullopt;
+        }
+    }
+    return bytes.AsBytes();
+}
+
+// A byte-order mark the text stream reads past and writes in front of its
+// text; the fallback keeps the stream's bytes.
+std::string_view ByteOrderMark(UINT codePage) {
+    if (codePage == CP_UTF8) {
+        return "\xEF\xBB\xBF";
+    }
+    if (codePage == kUtf16CodePage) {
+        return "\xFF\xFE";
+    }
+    return {};
+}
+
+// The same conversion with the code pages that MLang gives for the names.
+Bytes ConvertThroughCodePages(const Bytes& data, const std::string& fromCharset,
+                              const std::string& toCharset, std::optional<long> skip) {
+    const UINT fromPage = CodePageOfCharset(fromCharset);
+    const UINT toPage = CodePageOfCharset(toCharset);
+    if (fromPage == 0 || toPage == 0) {
+        return {};
+    }
+    std::string_view source(reinterpret_cast<const char*>(data.data()), data.size());
+    const std::string_view inputMark = ByteOrderMark(fromPage);
+    if (!inputMark.empty() && source.substr(0, inputMark.size()) == inputMark) {
+        source.remove_prefix(inputMark.size());
+    }
+    std::wstring wide;
+    if (fromPage == kUtf16CodePage) {
+        wide.assign(reinterpret_cast<const wchar_t*>(source.data()), source.size() / 2);
+    } else {
+        wide = MultiByteToWideText(source, fromPage);
+    }
+    std::string converted(ByteOrderMark(toPage));
+    if (toPage == kUtf16CodePage) {
+        converted.append(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
+    } else {
+        converted += WideToMultiByteText(wide, toPage);
+    }
+    return Skipped(Bytes(converted.begin(), converted.end()), skip);
+}
+
+}  // namespace
+
+std::string UrlEncode(std::string_view text, bool keepSafe, bool utf8) {
+    const std::string bytes = utf8 ? GbkToUtf8(text) : std::string(text);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(bytes.size() * 3);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (keepSafe && IsKeptByte(byte)) {
+            encoded.push_back(c);
+        } else {
+            encoded.push_back('%');
+            encoded.push_back(kHex[byte >> 4]);
+            encoded.push_back(kHex[byte & 0x0F]);
+        }
+    }
+    return encoded;
+}
+
+std::string GbkToUtf8(std::string_view text) {
+    return WideToMultiByteText(MultiByteToWideText(text, kGbkCodePage), CP_UTF8);
+}
+
+std::string Utf8ToGbk(std::string_view text) {
+    return WideToMultiByteText(MultiByteToWideText(text, CP_UTF8), kGbkCodePage);
+}
+
+std::wstring MultiByteToWideText(std::string_view text, UINT codePage) {
+    if (text.empty()) {
+        return {};
+    }
+    const int sourceLength = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(codePage, 0, text.data(), sourceLength, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), sourceLength, wide.data(), length);
+    return wide;
+}
+
+std::string WideToMultiByteText(std::wstring_view wide, UINT codePage) {
+    if (wide.empty()) {
+        return {};
+    }
+    const int sourceLength = static_cast<int>(wide.size());
+    const int length =
+        WideCharToMultiByte(codePage, 0, wide.data(), sourceLength, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), sourceLength, text.data(), length, nullptr,
+                        nullptr);
+    return text;
+}
+
+UINT CodePageOfCharset(const std::string& charset) {
+    ComPtr<IMultiLanguage2> multiLanguage;
+    if (FAILED(CoCreateInstance(CLSID_CMultiLanguage, nullptr, CLSCTX_INPROC_SERVER,
+                                kMultiLanguage2Id,
+                                reinterpret_cast<void**>(multiLanguage.Receive())))) {
+        return 0;
+    }
+    com::Bstr name(charset);
+    MIMECSETINFO info{};
+    if (FAILED(multiLanguage->GetCharsetInfo(name.get(), &info))) {
+        return 0;
+    }
+    return info.uiInternetEncoding;
+}
+
+Bytes ConvertCharsetWithStream(const Bytes& data, const std::string& fromCharset,
+                               const std::string& toCharset, std::optional<long> skip) {
+    if (std::optional<Bytes> converted = ConvertThroughStream(data, fromCharset, toCharset, skip)) {
+        return std::move(*converted);
+    }
+    return ConvertThroughCodePages(data, fromCharset, toCharset, skip);
+}
+
+Bytes ConvertCharset(const Bytes& data, std::string* fromCharset, std::string* toCharset,
+                     std::optional<long> skip) {
+    std::string from = fromCharset ? *fromCharset : std::string();
+    std::string to = toCharset ? *toCharset : std::string();
+    if (from.empty()) {
+        from = "UTF-8";
+    }
+    if (to.empty()) {
+        to = "GBK";
+    }
+    if (fromCharset) {
+        *fromCharset = from;
+    }
+    if (toCharset) {
+        *toCharset = to;
+    }
+    const com::ComInitialization com;
+    return ConvertCharsetWithStream(data, from, to, skip);
+}
+
+}  // namespace vendaxo::web
