@@ -1,0 +1,121 @@
+#include "gdiplus/BrushesAndPens.h"
+#include "gdiplus/Images.h"
+#include "gdiplus/RegionsAndMatrices.h"
+#include "gdiplus/detail/CallRules.h"
+
+namespace vendaxo::gdiplus {
+
+using namespace Gdiplus::DllExports;
+using detail::AttributesOf;
+using detail::OrderOf;
+using detail::Query;
+using detail::YieldInto;
+
+namespace {
+
+Gdiplus::WrapMode WrapOf(int wrapMode) {
+    return static_cast<Gdiplus::WrapMode>(wrapMode);
+}
+
+}  // namespace
+
+TextureBrushWrapper TextureBrushWrapper::Copy() const {
+    TextureBrushWrapper copy;
+    CloneBrush(copy);
+    return copy;
+}
+
+bool TextureBrushWrapper::CreateTexture(const ImageWrapper& image, int wrapMode) {
+    return YieldInto<Gdiplus::GpTexture>(*this, [&](Gdiplus::GpTexture** brush) {
+        return GdipCreateTexture(image.typedHandle(), WrapOf(wrapMode), brush);
+    });
+}
+
+bool TextureBrushWrapper::CreateTexture2(const ImageWrapper& image, float x, float y, float width,
+                                         float height, int wrapMode) {
+    return YieldInto<Gdiplus::GpTexture>(*this, [&](Gdiplus::GpTexture** brush) {
+        return GdipCreateTexture2(image.typedHandle(), WrapOf(wrapMode), x, y, width, height,
+                                  brush);
+    });
+}
+
+bool TextureBrushWrapper::CreateTexture2I(const ImageWrapper& image, int x, int y, int width,
+                                          int height, int wrapMode) {
+    return YieldInto<Gdiplus::GpTexture>(*this, [&](Gdiplus::GpTexture** brush) {
+        return GdipCreateTexture2I(image.typedHandle(), WrapOf(wrapMode), x, y, width, height,
+                                   brush);
+    });
+}
+
+bool TextureBrushWrapper::CreateTextureIA(const ImageWrapper& image, float x, float y, float width,
+                                          float height, const GdiplusWrapperBase& attributes) {
+    return YieldInto<Gdiplus::GpTexture>(*this, [&](Gdiplus::GpTexture** brush) {
+        return GdipCreateTextureIA(image.typedHandle(), AttributesOf(attributes), x, y, width,
+                                   height, brush);
+    });
+}
+
+bool TextureBrushWrapper::CreateTextureIAI(const ImageWrapper& image, int x, int y, int width,
+                                           int height, const GdiplusWrapperBase& attributes) {
+    return YieldInto<Gdiplus::GpTexture>(*this, [&](Gdiplus::GpTexture** brush) {
+        return GdipCreateTextureIAI(image.typedHandle(), AttributesOf(attributes), x, y, width,
+                                    height, brush);
+    });
+}
+
+bool TextureBrushWrapper::GetTextureTransform(MatrixWrapper& matrix) const {
+    return StoreStatus(GdipGetTextureTransform(kindHandle(), matrix.typedHandle()));
+}
+
+bool TextureBrushWrapper::SetTextureTransform(const MatrixWrapper& matrix) {
+    return StoreStatus(GdipSetTextureTransform(kindHandle(), matrix.typedHandle()));
+}
+
+bool TextureBrushWrapper::ResetTextureTransform() {
+    return StoreStatus(GdipResetTextureTransform(kindHandle()));
+}
+
+bool TextureBrushWrapper::MultiplyTextureTransform(const MatrixWrapper& matrix, int order) {
+    return StoreStatus(
+        GdipMultiplyTextureTransform(kindHandle(), matrix.typedHandle(), OrderOf(order)));
+}
+
+bool TextureBrushWrapper::TranslateTextureTransform(float dx, float dy, int order) {
+    return StoreStatus(GdipTranslateTextureTransform(kindHandle(), dx, dy, OrderOf(order)));
+}
+
+bool TextureBrushWrapper::ScaleTextureTransform(float sx, float sy, int order) {
+    return StoreStatus(GdipScaleTextureTransform(kindHandle(), sx, sy, OrderOf(order)));
+}
+
+bool TextureBrushWrapper::ScaleTextureTransformAt(float sx, float sy, const PointF& centre,
+                                                  int order) {
+    return detail::ScaleAbout(kindHandle(), GdipTranslateTextureTransform,
+                              GdipScaleTextureTransform, sx, sy, centre, order);
+}
+
+bool TextureBrushWrapper::RotateTextureTransform(float angle, int order) {
+    return StoreStatus(GdipRotateTextureTransform(kindHandle(), angle, OrderOf(order)));
+}
+
+bool TextureBrushWrapper::RotateTextureTransformAt(float angle, const PointF& centre, int order) {
+    return detail::RotateAbout(kindHandle(), GdipTranslateTextureTransform,
+                               GdipRotateTextureTransform, angle, centre, order);
+}
+
+int TextureBrushWrapper::GetTextureWrapMode() const {
+    return Query<Gdiplus::WrapMode>(
+        [&](Gdiplus::WrapMode* mode) { return GdipGetTextureWrapMode(kindHandle(), mode); });
+}
+
+bool TextureBrushWrapper::SetTextureWrapMode(int wrapMode) {
+    return StoreStatus(GdipSetTextureWrapMode(kindHandle(), WrapOf(wrapMode)));
+}
+
+bool TextureBrushWrapper::GetTextureImage(ImageWrapper& receiver) const {
+    return YieldInto<Gdiplus::GpImage>(receiver, [&](Gdiplus::GpImage** image) {
+        return GdipGetTextureImage(kindHandle(), image);
+    });
+}
+
+}  // namespace vendaxo::gdiplus
