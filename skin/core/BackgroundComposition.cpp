@@ -1,0 +1,322 @@
+#include "skin/core/BackgroundComposition.h"
+
+#include "skin/core/ColourGeometry.h"
+#include "skin/core/MemoryDcPool.h"
+#include "skin/core/RoundRectPath.h"
+#include "skin/core/SkinRegistry.h"
+#include "skin/core/WindowProps.h"
+#include "skin/core/WindowRects.h"
+
+#include "gdiplus/Wrappers.h"
+
+namespace vendaxo::skin {
+namespace {
+
+constexpr char kTabControlClass[] = "SysTabControl32";
+constexpr int kFaceCorner = 5;
+constexpr int kGroupBoxFaceTop = 5;
+constexpr int kGroupBoxFillTop = 4;
+
+struct Area {
+    int width;
+    int height;
+};
+
+Area AreaOf(const RECT& rect) {
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+HDC PanelPicture(HWND panel) {
+    return ReadHandleProp<HDC>(panel, prop::kWxkCj);
+}
+
+// Copies the source picture of the window's place (`origin`) plus the rectangle's
+// offset to `destination` in `dc`.
+void CopyFrom(HDC dc, POINT destination, const RECT& rect, HDC source, const RECT& origin) {
+    const Area area = AreaOf(rect);
+    BitBlt(dc, destination.x, destination.y, area.width, area.height, source,
+           origin.left + rect.left, origin.top + rect.top, SRCCOPY);
+}
+
+struct Fill {
+    COLORREF colour = 0;
+    BYTE alpha = 0;
+};
+
+class Painter {
+public:
+    explicit Painter(HDC dc) { graphics_.CreateFromHDC(dc); }
+
+    void FillPath(const gdiplus::GraphicsPathWrapper& path, Fill fill) {
+        gdiplus::SolidBrushWrapper brush;
+        brush.CreateSolidFill(RgbToArgb(fill.colour, fill.alpha));
+        graphics_.FillPath(brush, path);
+    }
+
+    void FillRect(float x, float y, float width, float height, Fill fill) {
+        gdiplus::SolidBrushWrapper brush;
+        brush.CreateSolidFill(RgbToArgb(fill.colour, fill.alpha));
+        graphics_.FillRectangle(brush, x, y, width, height);
+    }
+
+    gdiplus::GraphicsWrapper& graphics() { return graphics_; }
+
+private:
+    gdiplus::GraphicsWrapper graphics_;
+};
+
+Fill FillOf(const ContainerItem& container) {
+    return {container.fillColour, container.fillAlpha};
+}
+
+const ContainerItem* ContainerOf(int registryIndex, HWND window) {
+    const SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
+    return entry ? entry->containerItems.At(FindContainerIndex(registryIndex, window)) : nullptr;
+}
+
+bool TakesFaceFromParent(HWND window) {
+    return ReadNumberProp(window, prop::kZqkLbId) > 0;
+}
+
+// The container that is a group box's parent and whose face shows around it.
+const ContainerItem* FacedParentOfGroupBox(int registryIndex, HWND window,
+                                           const ContainerItem& container) {
+    if (container.kind != kGroupBoxContainer) {
+        return nullptr;
+    }
+    const HWND parent = GetParent(window);
+    const ContainerItem* outer = ContainerOf(registryIndex, parent);
+    if (!outer || outer->fillColour == 0 || ReadNumberProp(parent, prop::kWxkZpf) != 0) {
+        return nullptr;
+    }
+    return outer;
+}
+
+void AddGroupBoxShape(gdiplus::GraphicsPathWrapper& path, const RECT& rect) {
+    AddRoundRectPathF(path, 0, kGroupBoxFaceTop, static_cast<float>(rect.right),
+                      static_cast<float>(rect.bottom - kGroupBoxFaceTop - 1), kFaceCorner);
+}
+
+// A container's own face over a composed background.
+void DrawOwnFace(HDC dc, HWND window, int registryIndex, const ContainerItem& container,
+                 const RECT& rect, std::optional<PanelFaceShape> shape, bool tabShapeAllowed) {
+    Fill fill = FillOf(container);
+    if (TakesFaceFromParent(window)) {
+        const ContainerItem* parent = ContainerOf(registryIndex, GetParent(window));
+        if (!parent) {
+            return;
+        }
+        fill = FillOf(*parent);
+    }
+    const Area area = AreaOf(rect);
+    gdiplus::GraphicsPathWrapper path;
+    path.CreatePath();
+    if (container.kind == kGroupBoxContainer) {
+        AddGroupBoxShape(path, rect);
+    } else if (tabShapeAllowed && GetClassNameText(window) == kTabControlClass) {
+        const RECT page = GetTabPageRect(window);
+        AddRoundRectPathF(path, static_cast<float>(page.left), static_cast<float>(page.top),
+                          static_cast<float>(page.right - page.left - 1),
+                          static_cast<float>(page.bottom - page.top - 1), kFaceCorner);
+    } else if (shape) {
+        const int q = shape->inset;
+        AddRoundRectPath(path, static_cast<float>(q), static_cast<float>(q),
+                         static_cast<float>(area.width - 2 * q),
+                         static_cast<float>(area.height - 2 * q), shape->cornerSize);
+    } else {
+        path.AddPathRectangle(0, 0, static_cast<float>(area.width),
+                              static_cast<float>(area.height));
+    }
+    Painter(dc).FillPath(path, fill);
+}
+
+bool HasFace(HWND window, const ContainerItem& container) {
+    return container.fillColour != 0 || TakesFaceFromParent(window);
+}
+
+void FillWhole(HDC dc, const RECT& rect, const ContainerItem* container) {
+    if (container && container->fillColour != 0) {
+        const Area area = AreaOf(rect);
+        Painter(dc).FillRect(0, 0, static_cast<float>(area.width), static_cast<float>(area.height),
+                             FillOf(*container));
+    }
+}
+
+// The parent's face around a group box: everywhere outside the group box's outline.
+void DrawParentFaceAround(HDC dc, const RECT& rect, const ContainerItem& parent) {
+    Painter painter(dc);
+    gdiplus::GraphicsPathWrapper outline;
+    outline.CreatePath();
+    AddGroupBoxShape(outline, rect);
+    const float right = static_cast<float>(rect.right);
+    const float bottom = static_cast<float>(rect.bottom);
+    painter.graphics().SetClipRect(0, 0, right, bottom);
+    painter.graphics().SetClipPath(outline, Gdiplus::CombineModeExclude);
+    painter.FillRect(0, 0, right, bottom, FillOf(parent));
+    painter.graphics().ResetClip();
+}
+
+HDC NewPoolDc(const RECT& rect) {
+    const Area area = AreaOf(rect);
+    return CreateMemoryDcForRect({0, 0, area.width, area.height});
+}
+
+}  // namespace
+
+HDC ComposeControlBackground(HWND control, const RECT& rect, std::optional<PanelFaceShape> shape) {
+    PooledMemoryDc dc(NewPoolDc(rect));
+    int registryIndex = 0;
+    int containerIndex = 0;
+    HWND panel = nullptr;
+    const bool ownedByWindow =
+        FindBackgroundOwner(control, registryIndex, containerIndex, panel, true);
+    constexpr POINT kOrigin{0, 0};
+
+    if (ownedByWindow) {
+        const SkinRegistryEntry& entry = *SkinEntryAt(registryIndex);
+        CopyFrom(dc.get(), kOrigin, rect, entry.frameDc, GetRectInContainer(control));
+        const ContainerItem* own = ContainerOf(registryIndex, control);
+        if (own && HasFace(control, *own)) {
+            DrawOwnFace(dc.get(), control, registryIndex, *own, rect, shape, true);
+        }
+        return dc.release();
+    }
+
+    if (panel == control) {
+        if (const HWND source = ReadHandleProp<HWND>(control, prop::kMbZpf)) {
+            CopyFrom(dc.get(), kOrigin, rect, PanelPicture(source),
+                     GetRectRelativeTo(source, control));
+        } else if (const SkinRegistryEntry* entry = SkinEntryAt(FindSkinWindowIndex(control))) {
+            CopyFrom(dc.get(), kOrigin, rect, entry->frameDc, GetRectInSkinWindow(control));
+        }
+        return dc.release();
+    }
+
+    if (panel) {
+        CopyFrom(dc.get(), kOrigin, rect, PanelPicture(panel), GetRectRelativeTo(panel, control));
+        const int owner = registryIndex ? registryIndex : FindSkinWindowIndex(control);
+        const SkinRegistryEntry* entry = SkinEntryAt(owner);
+        if (!entry) {
+            return dc.release();
+        }
+        if (const ContainerItem* own = ContainerOf(owner, control)) {
+            if (HasFace(control, *own)) {
+                DrawOwnFace(dc.get(), control, owner, *own, rect, shape, true);
+            }
+            return dc.release();
+        }
+        FillWhole(dc.get(), rect,
+                  entry->containerItems.At(FindEnclosingContainer(owner, control, panel)));
+        return dc.release();
+    }
+
+    const int owner = registryIndex ? registryIndex : FindSkinWindowIndex(control);
+    const SkinRegistryEntry* entry = SkinEntryAt(owner);
+    if (!entry) {
+        return nullptr;  // the guard gives the DC back to the pool
+    }
+    CopyFrom(dc.get(), kOrigin, rect, entry->frameDc, GetRectInSkinWindow(control));
+    if (const ContainerItem* own = ContainerOf(owner, control)) {
+        if (HasFace(control, *own)) {
+            if (const ContainerItem* outer = FacedParentOfGroupBox(owner, control, *own)) {
+                DrawParentFaceAround(dc.get(), rect, *outer);
+            }
+            DrawOwnFace(dc.get(), control, owner, *own, rect, shape, false);
+        }
+        return dc.release();
+    }
+    FillWhole(dc.get(), rect,
+              entry->containerItems.At(FindEnclosingContainer(owner, control, nullptr)));
+    return dc.release();
+}
+
+void PaintBackgroundBehind(HWND window, HDC target, const RECT& rect) {
+    int registryIndex = 0;
+    int containerIndex = 0;
+    HWND panel = nullptr;
+    const bool ownedByWindow =
+        FindBackgroundOwner(window, registryIndex, containerIndex, panel, true);
+    const POINT place{rect.left, rect.top};
+    const Area area = AreaOf(rect);
+    const auto fillRect = [&](float x, float y, float width, float height, Fill fill) {
+        Painter(target).FillRect(x, y, width, height, fill);
+    };
+    const float left = static_cast<float>(rect.left);
+    const float top = static_cast<float>(rect.top);
+    const float width = static_cast<float>(area.width);
+    const float height = static_cast<float>(area.height);
+    // A container's own face, as a rectangle; a group box's starts 4 pixels lower.
+    const auto ownFace = [&](const ContainerItem& container) {
+        if (container.fillColour == 0) {
+            return;
+        }
+        if (container.kind == kGroupBoxContainer) {
+            fillRect(left, top + kGroupBoxFillTop, width, height - kGroupBoxFillTop,
+                     FillOf(container));
+        } else {
+            fillRect(left, top, width, height, FillOf(container));
+        }
+    };
+
+    if (ownedByWindow) {
+        CopyFrom(target, place, rect, SkinEntryAt(registryIndex)->frameDc,
+                 GetRectInContainer(window));
+        if (const ContainerItem* own = ContainerOf(registryIndex, window)) {
+            ownFace(*own);
+        }
+        return;
+    }
+
+    if (panel == window) {
+        if (const HWND source = ReadHandleProp<HWND>(window, prop::kMbZpf)) {
+            CopyFrom(target, place, rect, PanelPicture(source), GetRectRelativeTo(source, window));
+        } else if (const SkinRegistryEntry* entry = SkinEntryAt(FindSkinWindowIndex(window))) {
+            CopyFrom(target, place, rect, entry->frameDc, GetRectInSkinWindow(window));
+        }
+        return;
+    }
+
+    if (panel) {
+        CopyFrom(target, place, rect, PanelPicture(panel), GetRectRelativeTo(panel, window));
+        const int owner = registryIndex ? registryIndex : FindSkinWindowIndex(window);
+        const SkinRegistryEntry* entry = SkinEntryAt(owner);
+        if (!entry) {
+            return;
+        }
+        if (const ContainerItem* own = ContainerOf(owner, window)) {
+            ownFace(*own);
+            return;
+        }
+        const ContainerItem* enclosing =
+            entry->containerItems.At(FindEnclosingContainer(owner, window, panel));
+        if (enclosing && enclosing->fillColour != 0) {
+            fillRect(left, top, width, height, FillOf(*enclosing));
+        }
+        return;
+    }
+
+    const int owner = registryIndex ? registryIndex : FindSkinWindowIndex(window);
+    const SkinRegistryEntry* entry = SkinEntryAt(owner);
+    if (!entry) {
+        return;
+    }
+    CopyFrom(target, place, rect, entry->frameDc, GetRectInSkinWindow(window));
+    const ContainerItem* own = ContainerOf(owner, window);
+    if (!own) {
+        const ContainerItem* found = entry->containerItems.At(containerIndex);
+        if (found && found->fillColour != 0) {
+            fillRect(left, top, width, height, FillOf(*found));
+        }
+        return;
+    }
+    if (const ContainerItem* outer = FacedParentOfGroupBox(owner, window, *own)) {
+        Painter painter(target);
+        painter.graphics().SetClipRect(left, top, width, height);
+        painter.graphics().SetClipRect(left, top + kGroupBoxFillTop, width,
+                                       height - kGroupBoxFillTop, Gdiplus::CombineModeExclude);
+        painter.FillRect(left, top, width, height, FillOf(*outer));
+    }
+    ownFace(*own);
+}
+
+}  // namespace vendaxo::skin

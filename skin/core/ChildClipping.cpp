@@ -1,0 +1,125 @@
+#include "skin/core/ChildClipping.h"
+
+#include "skin/core/ColourGeometry.h"
+#include "skin/core/ControlTable.h"
+#include "skin/core/SkinRegistry.h"
+#include "skin/core/SkinState.h"
+#include "skin/core/SkinnedControlBase.h"
+#include "skin/core/WindowProps.h"
+#include "skin/core/WindowRects.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace vendaxo::skin {
+namespace {
+
+struct ClipLimits {
+    int width = 0;
+    int height = 0;
+};
+
+std::optional<ClipLimits> ClipLimitsOf(HWND window) {
+    if (const SkinRegistryEntry* entry = SkinEntryAt(FindSkinEntry(window))) {
+        return ClipLimits{entry->renderedClientWidth, entry->renderedClientHeight};
+    }
+    if (const int panelIndex = ReadNumberProp(window, prop::kWxkLbId); panelIndex > 0) {
+        const LONG_PTR size = CallControlCommand(panelIndex, kGetClipSizeCommand, 0, 0);
+        return ClipLimits{static_cast<short>(LowWord(static_cast<LONG>(size))),
+                          static_cast<short>(HighWord(static_cast<LONG>(size)))};
+    }
+    const int owner = ReadNumberProp(window, prop::kHwFuId);
+    if (const SkinRegistryEntry* entry = SkinEntryAt(owner)) {
+        if (const ContainerItem* container =
+                entry->containerItems.At(FindContainerIndex(owner, window))) {
+            return ClipLimits{container->paintedWidth, container->paintedHeight};
+        }
+        return ClipLimits{};
+    }
+    return std::nullopt;
+}
+
+template <typename Visit>
+void ForEachVisibleChild(HWND window, Visit visit) {
+    for (HWND child = FindWindowExA(window, nullptr, nullptr, nullptr); child;
+         child = FindWindowExA(window, child, nullptr, nullptr)) {
+        if (IsWindowVisible(child)) {
+            visit(child);
+        }
+    }
+}
+
+void Exclude(HDC dc, const RECT& rect) {
+    ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+}  // namespace
+
+bool IsTransparentWindow(HWND window) {
+    return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
+}
+
+HDC ClipChildrenFromDc(HWND window, HDC dc) {
+    if (!dc) {
+        dc = GetDC(window);
+    }
+    const std::optional<ClipLimits> limits = ClipLimitsOf(window);
+    ForEachVisibleChild(window, [&](HWND child) {
+        RECT rect = GetRectInParentClient(child);
+        rect.left = std::max<LONG>(rect.left, 0);
+        rect.top = std::max<LONG>(rect.top, 0);
+        if (limits) {
+            rect.right = std::min<LONG>(rect.right, limits->width);
+            rect.bottom = std::min<LONG>(rect.bottom, limits->height);
+        }
+        rect.right = std::max(rect.right, rect.left);
+        rect.bottom = std::max(rect.bottom, rect.top);
+        if (!IsTransparentWindow(child) || childSkinOption != 0) {
+            Exclude(dc, rect);
+        }
+    });
+    return dc;
+}
+
+HDC ClipUnskinnedChildren(HWND window, HDC dc) {
+    if (!dc) {
+        dc = GetDC(window);
+    }
+    ForEachVisibleChild(window, [&](HWND child) {
+        if (IsTransparentWindow(child)) {
+            return;
+        }
+        if (ReadNumberProp(child, prop::kHwFuId) == 0 || GetClassNameText(child) == "Edit" ||
+            ReadNumberProp(child, prop::kZqkLbId) > 0) {
+            Exclude(dc, GetRectInParentClient(child));
+        }
+    });
+    return dc;
+}
+
+HDC ExcludeVisibleChildren(HWND window, HDC dc) {
+    ForEachVisibleChild(window, [&](HWND child) {
+        if (!IsTransparentWindow(child)) {
+            Exclude(dc, GetRectInSkinWindow(child));
+        }
+    });
+    return dc;
+}
+
+void InvalidateVisibleChildren(HWND window) {
+    ForEachVisibleChild(window, [](HWND child) { InvalidateRect(child, nullptr, TRUE); });
+}
+
+void MarkContainerDirty(HWND control) {
+    const HWND parent = GetParent(control);
+    const int owner = ReadNumberProp(parent, prop::kHwFuId);
+    SkinRegistryEntry* entry = SkinEntryAt(owner);
+    if (!entry || ReadNumberProp(parent, prop::kWxkLbId) != 0) {
+        return;
+    }
+    if (ContainerItem* container = entry->containerItems.At(FindContainerIndex(owner, parent))) {
+        container->faceInvalidated = 1;
+    }
+}
+
+}  // namespace vendaxo::skin

@@ -1,0 +1,22 @@
+#pragma once
+
+// Keeping a window's children out of what is copied onto it.
+
+#include <windows.h>
+
+namespace vendaxo::skin {
+
+bool IsTransparentWindow(HWND window);
+// Excludes the visible children from the DC's clip, their rectangles clamped to the
+// window's painted size. Without a DC it takes GetDC(window), which the caller releases.
+HDC ClipChildrenFromDc(HWND window, HDC dc = nullptr);
+// Excludes only the unskinned children, Edit children and those marked Zqk_LbID.
+HDC ClipUnskinnedChildren(HWND window, HDC dc = nullptr);
+// Excludes the visible, non-transparent children from a DC in the owner's window
+// coordinates (those of the background cache).
+HDC ExcludeVisibleChildren(HWND window, HDC dc);
+void InvalidateVisibleChildren(HWND window);
+// Tells the container the control sits in that its face must be painted again.
+void MarkContainerDirty(HWND control);
+
+}  // namespace vendaxo::skin

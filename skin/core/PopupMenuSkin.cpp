@@ -1,0 +1,125 @@
+#include "skin/core/PopupMenuSkin.h"
+
+#include "skin/core/ColourGeometry.h"
+#include "skin/core/MemoryDcPool.h"
+#include "skin/core/RoundRectPath.h"
+#include "skin/core/SkinGlobals.h"
+#include "skin/core/SkinState.h"
+#include "skin/core/WindowProps.h"
+#include "skin/core/WindowRects.h"
+
+#include "gdiplus/Wrappers.h"
+
+namespace vendaxo::skin {
+
+HWINEVENTHOOK menuPopupHook = nullptr;
+
+namespace {
+
+constexpr char kPopupMenuClass[] = "#32768";
+constexpr BYTE kFrameWhiteAlpha = 230;
+constexpr BYTE kOuterLineAlpha = 150;
+constexpr BYTE kThemeLineAlpha = 60;
+constexpr int kFrameCorner = 5;
+
+// The frame picture: the theme base colour under white at alpha 230, outlined in black
+// and then in the theme colour.
+void DrawMenuFrame(HDC dc, int width, int height) {
+    gdiplus::GraphicsWrapper graphics;
+    graphics.CreateFromHDC(dc);
+    gdiplus::SolidBrushWrapper base;
+    base.CreateSolidFill(RgbToArgb(themeBaseColour));
+    graphics.FillRectangle(base, 0, 0, static_cast<float>(width), static_cast<float>(height));
+    gdiplus::LinearGradientBrushWrapper white;
+    white.CreateLineBrush(MakePointF(0, 0), MakePointF(static_cast<float>(width), 0),
+                          RgbToArgb(0xFFFFFF, kFrameWhiteAlpha),
+                          RgbToArgb(0xFFFFFF, kFrameWhiteAlpha));
+    graphics.FillRectangle(white, 0, 0, static_cast<float>(width), static_cast<float>(height));
+    gdiplus::GraphicsPathWrapper outline;
+    outline.CreatePath();
+    AddRoundRectPathF(outline, 0, 0, static_cast<float>(width - 1), static_cast<float>(height - 1),
+                      kFrameCorner);
+    gdiplus::PenWrapper black;
+    black.CreatePen1(RgbToArgb(0x000000, kOuterLineAlpha), 1.0f);
+    graphics.DrawPath(black, outline);
+    gdiplus::PenWrapper theme;
+    theme.CreatePen1(RgbToArgb(themeColour, kThemeLineAlpha), 1.0f);
+    graphics.DrawPath(theme, outline);
+}
+
+}  // namespace
+
+int FindSkinnedMenu(HMENU menu) {
+    return skinnedMenuRegistry.FindIndex(
+        [menu](const SkinnedMenu& record) { return record.menu == menu; });
+}
+
+void HookNextMenuPopup() {
+    menuPopupHook =
+        SetWinEventHook(EVENT_SYSTEM_MENUPOPUPSTART, EVENT_SYSTEM_MENUPOPUPSTART, nullptr,
+                        &MenuPopupEventProc, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+}
+
+void CALLBACK MenuPopupEventProc(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, DWORD,
+                                 DWORD) {
+    if (event == EVENT_SYSTEM_MENUPOPUPSTART && GetClassNameText(window) == kPopupMenuClass) {
+        SkinPopupMenuWindow(window);
+    }
+    UnhookWinEvent(menuPopupHook);
+}
+
+void SkinPopupMenuWindow(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    // The window owns the region from here on.
+    SetWindowRgn(window, CreateRoundRectRgn(0, 0, width + 1, height + 1, 4, 4), TRUE);
+    if (ReadProp(window, prop::kHwHProc) == 0) {
+        const LONG_PTR previous =
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PopupMenuProc));
+        WriteProp(window, prop::kHwHProc, previous);
+    }
+    PaintPopupMenuFrame(window);
+}
+
+LRESULT CALLBACK PopupMenuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCPAINT) {
+        PaintPopupMenuFrame(window);
+        return 0;
+    }
+    return CallWindowProcA(ReadHandleProp<WNDPROC>(window, prop::kHwHProc), window, message, wParam,
+                           lParam);
+}
+
+void PaintPopupMenuFrame(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const RECT client = GetClientAreaInWindow(window);
+
+    PooledMemoryDc memory(CreateMemoryDcForRect({0, 0, width, height}));
+    DrawMenuFrame(memory.get(), width, height);
+
+    const HDC windowDc = GetWindowDC(window);
+    ExcludeClipRect(windowDc, client.left, client.top, client.right, client.bottom);
+    BitBlt(windowDc, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
+    ReleaseDC(window, windowDc);
+}
+
+void MeasureMenuItem(HWND, MEASUREITEMSTRUCT* measure) {
+    const auto data = static_cast<std::int32_t>(measure->itemData);
+    const SkinnedMenu* menu = skinnedMenuRegistry.At(HighWord(data));
+    if (!menu) {
+        return;
+    }
+    const SkinnedMenuItem* item = menu->items.At(LowWord(data));
+    if (!item) {
+        return;
+    }
+    measure->itemWidth = menu->itemWidth;
+    measure->itemHeight = item->separator ? kMenuSeparatorHeight : menu->itemHeight;
+}
+
+}  // namespace vendaxo::skin

@@ -1,0 +1,83 @@
+#pragma once
+
+// The window properties that tie windows to the skin's records. A property that was
+// never set reads 0, which the skin uses as a value ("no owner", "no colour").
+
+#include <windows.h>
+
+namespace vendaxo::skin::prop {
+
+// Registry links.
+inline constexpr char kHwLbId[] = "Hw_lbID";
+inline constexpr char kHwFuId[] = "Hw_FuID";
+inline constexpr char kHwHProc[] = "Hw_hProc";
+// Control colours, brushes and the registry links of generic controls.
+inline constexpr char kKjFuId[] = "Kj_FuID";
+inline constexpr char kKjLbId[] = "Kj_lbID";
+inline constexpr char kKjHProc[] = "Kj_hProc";
+inline constexpr char kKjZtys[] = "Kj_Ztys";
+inline constexpr char kKjJzzts[] = "Kj_Jzzts";
+inline constexpr char kKjDxjb[] = "Kj_dxjb";
+inline constexpr char kKjWtjb[] = "Kj_wtjb";
+inline constexpr char kKjBjys[] = "Kj_bjys";
+inline constexpr char kKjBjystmd[] = "Kj_bjystmd";
+inline constexpr char kZqkSzqk[] = "Zqk_Szqk";
+inline constexpr char kZqkBjs[] = "Zqk_bjs";
+inline constexpr char kZqkBjstmd[] = "Zqk_bjstmd";
+inline constexpr char kZqkGljb[] = "Zqk_gljb";
+inline constexpr char kZqkLbId[] = "Zqk_LbID";
+// Check-box animation and scroll-bar overlays.
+inline constexpr char kXzkDhxg[] = "Xzk_dhxg";
+inline constexpr char kMngdZct[] = "Mngd_zct";
+// Layered panels and their background source.
+inline constexpr char kMbZpf[] = "Mb_zpf";
+inline constexpr char kWxkZpf[] = "Wxk_Zpf";
+inline constexpr char kWxkCj[] = "Wxk_Cj";
+inline constexpr char kWxkLbId[] = "Wxk_LBID";
+inline constexpr char kWxkHProc[] = "Wxk_hProc";
+// Tree-view image sets and layered-window composition.
+inline constexpr char kSxkTpzsy[] = "Sxk_Tpzsy";
+inline constexpr char kCkFcck[] = "CK_Fcck";
+inline constexpr char kFcLbId[] = "Fc_lbID";
+inline constexpr char kFcsxBjcj[] = "Fcsx_bjcj";
+inline constexpr char kFcsxGycj[] = "Fcsx_gycj";
+// Frame objects of skinned windows and message boxes.
+inline constexpr char kCkCdjb[] = "Ck_cdjb";
+inline constexpr char kCkGgcj[] = "CK_Ggcj";
+inline constexpr char kCkYcjdx[] = "Ck_Ycjdx";
+inline constexpr char kCkWtjbdx[] = "Ck_wtjbdx";
+// Drop shadows.
+inline constexpr char kYyckGlck[] = "Yyck_Glck";
+inline constexpr char kYyckYysd[] = "Yyck_yysd";
+inline constexpr char kYyckYyys[] = "Yyck_yyys";
+inline constexpr char kYyckYyWz[] = "Yyck_yyWz";
+inline constexpr char kYyckTmd[] = "Yyck_Tmd";
+
+}  // namespace vendaxo::skin::prop
+
+namespace vendaxo::skin {
+
+inline LONG_PTR ReadProp(HWND window, const char* name) {
+    return reinterpret_cast<LONG_PTR>(GetPropA(window, name));
+}
+
+inline void WriteProp(HWND window, const char* name, LONG_PTR value) {
+    SetPropA(window, name, reinterpret_cast<HANDLE>(value));
+}
+
+// A property that holds a number (an index, a colour, a flag).
+inline int ReadNumberProp(HWND window, const char* name) {
+    return static_cast<int>(ReadProp(window, name));
+}
+
+template <typename Handle>
+Handle ReadHandleProp(HWND window, const char* name) {
+    return reinterpret_cast<Handle>(GetPropA(window, name));
+}
+
+template <typename Handle>
+void WriteHandleProp(HWND window, const char* name, Handle value) {
+    SetPropA(window, name, reinterpret_cast<HANDLE>(value));
+}
+
+}  // namespace vendaxo::skin

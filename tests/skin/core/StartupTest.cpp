@@ -1,0 +1,139 @@
+// Skin start-up: the window classes, the defaults, the toggle strip and GDI+.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "gdiplus/Images.h"
+#include "skin/core/SkinStartup.h"
+#include "skin/core/SkinState.h"
+#include "skin/core/TogglePicture.h"
+#include "tests/skin/core/SkinTestSupport.h"
+
+namespace vendaxo::skin::test {
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Each start-up registers the classes afresh (other tests may have left them).
+        UnregisterClassA(kShadowWindowClass, GetModuleHandleA(nullptr));
+        UnregisterClassA(kPlainSkinWindowClass, GetModuleHandleA(nullptr));
+        controlTable.AppendNew();
+        droppedListWindows.push_back(reinterpret_cast<HWND>(1));
+        ASSERT_EQ(StartSkinModule(), 0);
+    }
+    void TearDown() override { StopGdiplus(startupGdiplusToken, true); }
+
+    SkinGlobalsScope globals_;
+};
+
+TEST_F(StartupTest, RegistersBothClassesAlike) {
+    for (const char* name : {kShadowWindowClass, kPlainSkinWindowClass}) {
+        WNDCLASSEXA windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), name, &windowClass)) << name;
+        EXPECT_EQ(windowClass.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS));
+        EXPECT_EQ(windowClass.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+        EXPECT_EQ(windowClass.cbClsExtra, 0);
+        EXPECT_EQ(windowClass.cbWndExtra, 0);
+        EXPECT_NE(windowClass.hCursor, nullptr);
+        EXPECT_EQ(windowClass.hIcon, skinIcon);
+    }
+    // A window of the plain class answers like DefWindowProc.
+    HWND plain = CreateWindowExA(0, kPlainSkinWindowClass, "plain", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(plain, nullptr);
+    char text[16] = {};
+    GetWindowTextA(plain, text, sizeof(text));
+    EXPECT_STREQ(text, "plain");
+    DestroyWindow(plain);
+}
+
+TEST_F(StartupTest, WithoutIcon0x81TheIconComesFromDefaultIcon) {
+    const HINSTANCE module = GetModuleHandleA(nullptr);
+    ASSERT_EQ(LoadIconA(module, MAKEINTRESOURCEA(0x81)), nullptr);
+    EXPECT_NE(skinIcon, nullptr);
+    EXPECT_EQ(skinIcon, LoadIconA(module, "DEFAULT_ICON"));
+}
+
+TEST_F(StartupTest, SetsTheDefaultsAndLeavesTheThemeUnset) {
+    EXPECT_NE(gdiplusToken, 0u);
+    EXPECT_EQ(startupGdiplusToken, gdiplusToken);
+    EXPECT_EQ(themeColour, 0xDDCA22u);
+    EXPECT_EQ(themeBaseColour, 0u);
+    EXPECT_TRUE(themeImage.empty());
+    EXPECT_EQ(themeImageMode, 0);
+    EXPECT_EQ(defaultBackgroundAlpha, 0xA0);
+    EXPECT_EQ(childSkinningEnabled, 1);
+    EXPECT_EQ(childSkinOption, 0);
+    EXPECT_EQ(hoverEffectsEnabled, 0);
+    EXPECT_EQ(trackbarFramed, 1);
+    EXPECT_EQ(firstSizePending, 1);
+    EXPECT_EQ(trimmerDisabled, 1);
+    EXPECT_EQ(sizingBorderWidth, 0);
+    EXPECT_EQ(controlTable.Count(), 0);
+    EXPECT_TRUE(droppedListWindows.empty());
+}
+
+TEST_F(StartupTest, CutsTheToggleStripIntoSixCellsWithoutSeparators) {
+    EXPECT_EQ(toggleImageStrip.GetCount(), 6);
+    EXPECT_EQ(toggleImageStrip.GetTotalWidth(), 131);
+    EXPECT_EQ(toggleImageStrip.GetHeight(), 16);
+    for (int cell = 1; cell <= 6; ++cell) {
+        EXPECT_EQ(toggleImageStrip.GetCellWidth(cell), 21) << cell;
+        EXPECT_EQ(toggleImageStrip.GetCellHeight(cell), 16) << cell;
+        gdiplus::BitmapWrapper picture;
+        ASSERT_TRUE(picture.CreateBitmapFromBytes(toggleImageStrip.GetCellBytes(cell)));
+        ASSERT_EQ(picture.GetImageWidth(), 21u);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 21; ++x) {
+                ASSERT_NE(picture.BitmapGetPixel(x, y), 0xFFFF00FFu) << cell << ": " << x;
+            }
+        }
+    }
+}
+
+TEST_F(StartupTest, StopGdiplusWithoutATokenTakesAndClearsTheGlobal) {
+    const ULONG_PTR token = gdiplusToken;
+    StopGdiplus(0, false);
+    EXPECT_EQ(gdiplusToken, 0u);
+    StopGdiplus(0, false);  // nothing left to shut down
+    EXPECT_EQ(gdiplusToken, 0u);
+    startupGdiplusToken = StartGdiplus();  // TearDown stops this one
+    EXPECT_NE(startupGdiplusToken, 0u);
+    EXPECT_NE(token, 0u);
+}
+
+TEST(TogglePicture, IsAnRgbaPngWithMagentaColumnsInEveryRow) {
+    const Bytes png = TogglePicture();
+    ASSERT_GT(png.size(), 33u);
+    EXPECT_EQ(png[24], 8) << "bit depth";
+    EXPECT_EQ(png[25], 6) << "colour type RGBA";
+    vendaxo::skin::test::SkinGlobalsScope globals;
+    const ULONG_PTR token = StartGdiplus();
+    {
+        gdiplus::BitmapWrapper picture;
+        ASSERT_TRUE(picture.CreateBitmapFromBytes(png));
+        EXPECT_EQ(picture.GetImageWidth(), 131u);
+        EXPECT_EQ(picture.GetImageHeight(), 16u);
+        for (int x = 0; x < 131; ++x) {
+            const bool separator = x == 21 || x == 43 || x == 65 || x == 87 || x == 109;
+            for (int y = 0; y < 16; ++y) {
+                EXPECT_EQ(picture.BitmapGetPixel(x, y) == 0xFFFF00FFu, separator) << x << "," << y;
+            }
+        }
+    }
+    StopGdiplus(token, true);
+}
+
+TEST(BytesOfConstant, ReadsTheOneLengthDataForm) {
+    const std::uint8_t stored[] = {1, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 'c'};
+    EXPECT_EQ(BytesOfConstant(stored, sizeof(stored)), (Bytes{'a', 'b', 'c'}));
+    const std::uint8_t tooLong[] = {1, 0, 0, 0, 9, 0, 0, 0, 'a'};
+    EXPECT_TRUE(BytesOfConstant(tooLong, sizeof(tooLong)).empty());
+    const std::uint8_t wrongTag[] = {2, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(BytesOfConstant(wrongTag, sizeof(wrongTag)).empty());
+}
+
+}  // namespace
+}  // namespace vendaxo::skin::test
