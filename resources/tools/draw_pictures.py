@@ -4,7 +4,7 @@ constants in the {1, length, data} form.
 
     python3 resources/tools/draw_pictures.py
 
-Writes resources/pictures/toggle_strip.png and skin/core/TogglePicture.cpp. Only the
+Writes resources/pictures/toggle_strip.png and skin/core/TogglePictureData.cpp. Only the
 standard library is used, so the output is the same on every machine.
 """
 
