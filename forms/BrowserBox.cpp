@@ -100,31 +100,6 @@ private:
     std::atomic<ULONG> references_{1};
 };
 
-namespace {
-
-std::wstring Widen(const std::string& text) {
-    const int length =
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
-
-class Bstr {
-public:
-    explicit Bstr(const std::wstring& text)
-        : value_(SysAllocStringLen(text.data(), static_cast<UINT>(text.size()))) {}
-    ~Bstr() { SysFreeString(value_); }
-    Bstr(const Bstr&) = delete;
-    Bstr& operator=(const Bstr&) = delete;
-    BSTR get() const { return value_; }
-
-private:
-    BSTR value_;
-};
-
-}  // namespace
-
 std::unique_ptr<BrowserBox> BrowserBox::Embed(HWND host) {
     std::unique_ptr<BrowserBox> box(new BrowserBox);
     box->host_ = host;
@@ -158,7 +133,7 @@ BrowserBox::~BrowserBox() {
 }
 
 bool BrowserBox::Navigate(const std::string& address) {
-    const Bstr url(Widen(address));
+    const com::Bstr url(address);
     VARIANT empty;
     VariantInit(&empty);
     return SUCCEEDED(browser_->Navigate(url.get(), &empty, &empty, &empty, &empty));

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "forms/Handles.h"
+#include "web/ComAutomation.h"
 
 namespace vendaxo::forms {
 
@@ -29,9 +29,9 @@ private:
     BrowserBox() = default;
 
     HWND host_ = nullptr;
-    ComPtr<BrowserSite> site_;
-    ComPtr<IOleObject> object_;
-    ComPtr<IWebBrowser2> browser_;
+    com::ComPtr<BrowserSite> site_;
+    com::ComPtr<IOleObject> object_;
+    com::ComPtr<IWebBrowser2> browser_;
 };
 
 }  // namespace vendaxo::forms

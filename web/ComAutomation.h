@@ -79,6 +79,16 @@ public:
         Reset();
         return &pointer_;
     }
+    void** ReceiveVoid() { return reinterpret_cast<void**>(Receive()); }
+    // Another interface of the same object; empty when it has none.
+    template <typename Other>
+    ComPtr<Other> As(REFIID iid) const {
+        ComPtr<Other> other;
+        if (pointer_) {
+            pointer_->QueryInterface(iid, other.ReceiveVoid());
+        }
+        return other;
+    }
 
 private:
     Interface* pointer_ = nullptr;
