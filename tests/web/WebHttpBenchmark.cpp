@@ -11,14 +11,14 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/LoopbackHttpServer.h"
+#include "service/LoopbackHttpServer.h"
 #include "web/HttpRequest.h"
 #include "web/InternetHandle.h"
 
 namespace {
 
-using vendaxo::test::HttpScriptedResponse;
-using vendaxo::test::LoopbackHttpServer;
+using vendaxo::service::HttpScriptedResponse;
+using vendaxo::service::LoopbackHttpServer;
 using vendaxo::web::Bytes;
 using vendaxo::web::InternetHandle;
 
@@ -72,7 +72,7 @@ int main() {
         std::printf("the loopback server did not start\n");
         return 1;
     }
-    server.SetHandler([&body](const vendaxo::test::HttpRecordedRequest&) {
+    server.SetHandler([&body](const vendaxo::service::HttpRecordedRequest&) {
         return HttpScriptedResponse::Ok(body);
     });
     const std::string url = server.BaseUrl() + "/big";

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "tests/support/LoopbackHttpServer.h"
+#include "service/LoopbackHttpServer.h"
 #include "web/Charset.h"
 #include "web/HttpRequest.h"
 #include "web/TextRules.h"
@@ -16,9 +16,9 @@
 namespace vendaxo::web {
 namespace {
 
-using test::HttpRecordedRequest;
-using test::HttpScriptedResponse;
-using test::LoopbackHttpServer;
+using service::HttpRecordedRequest;
+using service::HttpScriptedResponse;
+using service::LoopbackHttpServer;
 
 constexpr char kDefaultHeadersTail[] =
     "\r\nAccept: */*\r\nAccept-Language: zh-cn\r\nContent-Type: "

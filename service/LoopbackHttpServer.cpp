@@ -2,18 +2,20 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
-#include "tests/support/LoopbackHttpServer.h"
+#include "service/LoopbackHttpServer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <utility>
 
-namespace vendaxo::test {
+namespace vendaxo::service {
 namespace {
 
 constexpr DWORD kReceiveTimeoutMs = 10000;
 constexpr std::string_view kHeaderEnd = "\r\n\r\n";
+// Larger requests are dropped, so that no client can make the server hoard memory.
+constexpr size_t kMaxRequestBytes = 16u << 20;
 
 // Owns one socket.
 class UniqueSocket {
@@ -108,6 +110,9 @@ bool ReceiveRequest(SOCKET socket, HttpRecordedRequest& request) {
             request.raw.size() >= headEnd + kHeaderEnd.size() + bodyLength) {
             request.body = request.raw.substr(headEnd + kHeaderEnd.size(), bodyLength);
             return true;
+        }
+        if (request.raw.size() > kMaxRequestBytes) {
+            return false;
         }
         const int received = recv(socket, buffer, sizeof(buffer), 0);
         if (received <= 0) {
@@ -265,6 +270,11 @@ void LoopbackHttpServer::ClearRequests() {
     requests_.clear();
 }
 
+void LoopbackHttpServer::KeepRequests(bool keep) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    keepRequests_ = keep;
+}
+
 std::uint16_t LoopbackHttpServer::UnusedPort() {
     LoopbackHttpServer probe;
     return probe.port();
@@ -312,7 +322,9 @@ HttpScriptedResponse LoopbackHttpServer::NextResponse(const HttpRecordedRequest&
     Handler handler;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        requests_.push_back(request);
+        if (keepRequests_) {
+            requests_.push_back(request);
+        }
         if (!script_.empty()) {
             HttpScriptedResponse next = std::move(script_.front());
             script_.pop_front();
@@ -323,4 +335,4 @@ HttpScriptedResponse LoopbackHttpServer::NextResponse(const HttpRecordedRequest&
     return handler ? handler(request) : HttpScriptedResponse();
 }
 
-}  // namespace vendaxo::test
+}  // namespace vendaxo::service

@@ -1,9 +1,10 @@
 #pragma once
 
 // A small HTTP/1.1 server on 127.0.0.1 that runs on its own thread inside the
-// process. It records every request exactly as received and answers each with
-// the next scripted response, or else with what the handler returns, or else
-// with an empty 200. Every reply closes its connection.
+// process: the transport of the local coupon service, and the scriptable
+// server of the web tests. It records every request exactly as received and
+// answers each with the next scripted response, or else with what the handler
+// returns, or else with an empty 200. Every reply closes its connection.
 
 #include <windows.h>
 
@@ -17,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-namespace vendaxo::test {
+namespace vendaxo::service {
 
 struct HttpRecordedRequest {
     std::string raw;                       // every byte received, body included
@@ -72,6 +73,8 @@ public:
 
     std::vector<HttpRecordedRequest> Requests() const;
     void ClearRequests();
+    // A long-running server stops keeping what it receives (on by default).
+    void KeepRequests(bool keep);
 
     // A loopback port on which nothing listens (free at the time of the call).
     static std::uint16_t UnusedPort();
@@ -95,8 +98,9 @@ private:
     std::deque<HttpScriptedResponse> script_;
     Handler handler_;
     std::vector<HttpRecordedRequest> requests_;
+    bool keepRequests_ = true;
 
     std::thread worker_;
 };
 
-}  // namespace vendaxo::test
+}  // namespace vendaxo::service
