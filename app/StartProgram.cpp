@@ -1,0 +1,30 @@
+#include "app/StartProgram.h"
+
+#include "app/Globals.h"
+#include "app/MainWindowHandlers.h"
+#include "app/Settings.h"
+#include "app/SkinSteps.h"
+#include "forms/Program.h"
+#include "resources/MainWindowIds.h"
+#include "resources/MainWindowTemplate.h"
+
+namespace vendaxo::app {
+
+HWND LoadMainProgram() {
+    forms::StartUp();
+    InitializeGlobals();
+    forms::SetEndRoutine(FinalizeGlobals);
+    StartSkinModule();
+    forms::AddWindowTemplate(
+        resources::MakeMainWindowTemplate(MainWindowHandlers(), CurrentSettings().contact));
+    // Raises the created event before it returns.
+    return forms::LoadWindow(resources::主窗口);
+}
+
+int StartProgram() {
+    LoadMainProgram();
+    forms::RunMessageLoop();
+    return 0;
+}
+
+}  // namespace vendaxo::app
