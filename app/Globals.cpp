@@ -6,7 +6,7 @@
 namespace vendaxo::app {
 
 std::unique_ptr<ColourMatrix> colourMatrix;
-UniqueHandle sendWorkerThread;
+ThreadHandle sendWorkerThread;
 
 void InitializeGlobals() {
     CreateGlobalObjects();

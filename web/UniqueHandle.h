@@ -1,15 +1,15 @@
 #pragma once
-// Owns one kernel handle (a thread, an event) and closes it.
-#include <windows.h>
 
 #include <utility>
 
-namespace vendaxo::app {
+namespace vendaxo::web {
 
+// Owns one handle of a C API and gives it back to `Close` when it is dropped.
+template <typename Handle, auto Close>
 class UniqueHandle {
 public:
     UniqueHandle() = default;
-    explicit UniqueHandle(HANDLE handle) : handle_(handle) {}
+    explicit UniqueHandle(Handle handle) : handle_(handle) {}
     UniqueHandle(const UniqueHandle&) = delete;
     UniqueHandle& operator=(const UniqueHandle&) = delete;
     UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
@@ -21,17 +21,18 @@ public:
     }
     ~UniqueHandle() { Reset(); }
 
-    void Reset(HANDLE handle = nullptr) {
+    // Closes what is held and takes `handle` instead.
+    void Reset(Handle handle = nullptr) {
         if (handle_) {
-            CloseHandle(handle_);
+            Close(handle_);
         }
         handle_ = handle;
     }
-    HANDLE get() const { return handle_; }
+    Handle get() const { return handle_; }
     explicit operator bool() const { return handle_ != nullptr; }
 
 private:
-    HANDLE handle_ = nullptr;
+    Handle handle_ = nullptr;
 };
 
-}  // namespace vendaxo::app
+}  // namespace vendaxo::web
