@@ -13,7 +13,7 @@ void BlitToBackgroundCache(HWND window, HDC dc, bool genericControl, bool wholeW
     }
     const RECT place =
         wholeWindow ? GetRectInSkinWindow(window) : GetClientRectInSkinWindow(window);
-    const HDC cache = entry->backgroundCacheDc;
+    const HDC cache = entry->backgroundCacheDc.get();
     ExcludeVisibleChildren(window, cache);
     BitBlt(cache, place.left, place.top, place.right - place.left, place.bottom - place.top, dc, 0,
            0, SRCCOPY);
@@ -27,19 +27,17 @@ void RepaintFromBackgroundCache(HWND window, bool genericControl, bool unskinned
         return;
     }
     const RECT place = GetClientRectInSkinWindow(window);
-    HDC target = nullptr;
-    bool tookDc = false;
+    const auto copyOnto = [&](HDC target) {
+        BitBlt(target, 0, 0, place.right - place.left, place.bottom - place.top,
+               entry->backgroundCacheDc.get(), place.left, place.top, SRCCOPY);
+    };
     if (unskinnedChildrenOnly) {
-        target = ClipUnskinnedChildren(window);
-        tookDc = true;
+        copyOnto(ClipUnskinnedChildrenFromWindowDc(window).get());
+    } else if (dc) {
+        ClipChildrenFromDc(window, dc);
+        copyOnto(dc);
     } else {
-        target = ClipChildrenFromDc(window, dc);
-        tookDc = dc == nullptr;
-    }
-    BitBlt(target, 0, 0, place.right - place.left, place.bottom - place.top,
-           entry->backgroundCacheDc, place.left, place.top, SRCCOPY);
-    if (tookDc) {
-        ReleaseDC(window, target);
+        copyOnto(ClipChildrenFromWindowDc(window).get());
     }
 }
 

@@ -156,15 +156,19 @@ void DrawParentFaceAround(HDC dc, const RECT& rect, const ContainerItem& parent)
     painter.graphics().ResetClip();
 }
 
-HDC NewPoolDc(const RECT& rect) {
+PooledMemoryDc NewPoolDc(const RECT& rect) {
     const Area area = AreaOf(rect);
     return CreateMemoryDcForRect({0, 0, area.width, area.height});
 }
 
 }  // namespace
 
-HDC ComposeControlBackground(HWND control, const RECT& rect, std::optional<PanelFaceShape> shape) {
-    PooledMemoryDc dc(NewPoolDc(rect));
+PooledMemoryDc ComposeControlBackground(HWND control, const RECT& rect,
+                                        std::optional<PanelFaceShape> shape) {
+    PooledMemoryDc dc = NewPoolDc(rect);
+    if (!dc) {
+        return dc;
+    }
     int registryIndex = 0;
     int containerIndex = 0;
     HWND panel = nullptr;
@@ -174,12 +178,12 @@ HDC ComposeControlBackground(HWND control, const RECT& rect, std::optional<Panel
 
     if (ownedByWindow) {
         const SkinRegistryEntry& entry = *SkinEntryAt(registryIndex);
-        CopyFrom(dc.get(), kOrigin, rect, entry.frameDc, GetRectInContainer(control));
+        CopyFrom(dc.get(), kOrigin, rect, entry.frameDc.get(), GetRectInContainer(control));
         const ContainerItem* own = ContainerOf(registryIndex, control);
         if (own && HasFace(control, *own)) {
             DrawOwnFace(dc.get(), control, registryIndex, *own, rect, shape, true);
         }
-        return dc.release();
+        return dc;
     }
 
     if (panel == control) {
@@ -187,9 +191,9 @@ HDC ComposeControlBackground(HWND control, const RECT& rect, std::optional<Panel
             CopyFrom(dc.get(), kOrigin, rect, PanelPicture(source),
                      GetRectRelativeTo(source, control));
         } else if (const SkinRegistryEntry* entry = SkinEntryAt(FindSkinWindowIndex(control))) {
-            CopyFrom(dc.get(), kOrigin, rect, entry->frameDc, GetRectInSkinWindow(control));
+            CopyFrom(dc.get(), kOrigin, rect, entry->frameDc.get(), GetRectInSkinWindow(control));
         }
-        return dc.release();
+        return dc;
     }
 
     if (panel) {
@@ -197,25 +201,25 @@ HDC ComposeControlBackground(HWND control, const RECT& rect, std::optional<Panel
         const int owner = registryIndex ? registryIndex : FindSkinWindowIndex(control);
         const SkinRegistryEntry* entry = SkinEntryAt(owner);
         if (!entry) {
-            return dc.release();
+            return dc;
         }
         if (const ContainerItem* own = ContainerOf(owner, control)) {
             if (HasFace(control, *own)) {
                 DrawOwnFace(dc.get(), control, owner, *own, rect, shape, true);
             }
-            return dc.release();
+            return dc;
         }
         FillWhole(dc.get(), rect,
                   entry->containerItems.At(FindEnclosingContainer(owner, control, panel)));
-        return dc.release();
+        return dc;
     }
 
     const int owner = registryIndex ? registryIndex : FindSkinWindowIndex(control);
     const SkinRegistryEntry* entry = SkinEntryAt(owner);
     if (!entry) {
-        return nullptr;  // the guard gives the DC back to the pool
+        return {};  // the DC goes back to the pool
     }
-    CopyFrom(dc.get(), kOrigin, rect, entry->frameDc, GetRectInSkinWindow(control));
+    CopyFrom(dc.get(), kOrigin, rect, entry->frameDc.get(), GetRectInSkinWindow(control));
     if (const ContainerItem* own = ContainerOf(owner, control)) {
         if (HasFace(control, *own)) {
             if (const ContainerItem* outer = FacedParentOfGroupBox(owner, control, *own)) {
@@ -223,11 +227,11 @@ HDC ComposeControlBackground(HWND control, const RECT& rect, std::optional<Panel
             }
             DrawOwnFace(dc.get(), control, owner, *own, rect, shape, false);
         }
-        return dc.release();
+        return dc;
     }
     FillWhole(dc.get(), rect,
               entry->containerItems.At(FindEnclosingContainer(owner, control, nullptr)));
-    return dc.release();
+    return dc;
 }
 
 void PaintBackgroundBehind(HWND window, HDC target, const RECT& rect) {
@@ -259,7 +263,7 @@ void PaintBackgroundBehind(HWND window, HDC target, const RECT& rect) {
     };
 
     if (ownedByWindow) {
-        CopyFrom(target, place, rect, SkinEntryAt(registryIndex)->frameDc,
+        CopyFrom(target, place, rect, SkinEntryAt(registryIndex)->frameDc.get(),
                  GetRectInContainer(window));
         if (const ContainerItem* own = ContainerOf(registryIndex, window)) {
             ownFace(*own);
@@ -271,7 +275,7 @@ void PaintBackgroundBehind(HWND window, HDC target, const RECT& rect) {
         if (const HWND source = ReadHandleProp<HWND>(window, prop::kMbZpf)) {
             CopyFrom(target, place, rect, PanelPicture(source), GetRectRelativeTo(source, window));
         } else if (const SkinRegistryEntry* entry = SkinEntryAt(FindSkinWindowIndex(window))) {
-            CopyFrom(target, place, rect, entry->frameDc, GetRectInSkinWindow(window));
+            CopyFrom(target, place, rect, entry->frameDc.get(), GetRectInSkinWindow(window));
         }
         return;
     }
@@ -300,7 +304,7 @@ void PaintBackgroundBehind(HWND window, HDC target, const RECT& rect) {
     if (!entry) {
         return;
     }
-    CopyFrom(target, place, rect, entry->frameDc, GetRectInSkinWindow(window));
+    CopyFrom(target, place, rect, entry->frameDc.get(), GetRectInSkinWindow(window));
     const ContainerItem* own = ContainerOf(owner, window);
     if (!own) {
         const ContainerItem* found = entry->containerItems.At(containerIndex);

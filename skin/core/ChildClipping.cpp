@@ -53,16 +53,21 @@ void Exclude(HDC dc, const RECT& rect) {
     ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
+base::WindowDc ClippedClientDc(HWND window, void (*clip)(HWND, HDC)) {
+    base::WindowDc dc = base::WindowDc::OfClient(window);
+    if (dc) {
+        clip(window, dc.get());
+    }
+    return dc;
+}
+
 }  // namespace
 
 bool IsTransparentWindow(HWND window) {
     return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
 }
 
-HDC ClipChildrenFromDc(HWND window, HDC dc) {
-    if (!dc) {
-        dc = GetDC(window);
-    }
+void ClipChildrenFromDc(HWND window, HDC dc) {
     const std::optional<ClipLimits> limits = ClipLimitsOf(window);
     ForEachVisibleChild(window, [&](HWND child) {
         RECT rect = GetRectInParentClient(child);
@@ -78,13 +83,13 @@ HDC ClipChildrenFromDc(HWND window, HDC dc) {
             Exclude(dc, rect);
         }
     });
-    return dc;
 }
 
-HDC ClipUnskinnedChildren(HWND window, HDC dc) {
-    if (!dc) {
-        dc = GetDC(window);
-    }
+base::WindowDc ClipChildrenFromWindowDc(HWND window) {
+    return ClippedClientDc(window, &ClipChildrenFromDc);
+}
+
+void ClipUnskinnedChildren(HWND window, HDC dc) {
     ForEachVisibleChild(window, [&](HWND child) {
         if (IsTransparentWindow(child)) {
             return;
@@ -94,7 +99,10 @@ HDC ClipUnskinnedChildren(HWND window, HDC dc) {
             Exclude(dc, GetRectInParentClient(child));
         }
     });
-    return dc;
+}
+
+base::WindowDc ClipUnskinnedChildrenFromWindowDc(HWND window) {
+    return ClippedClientDc(window, &ClipUnskinnedChildren);
 }
 
 HDC ExcludeVisibleChildren(HWND window, HDC dc) {

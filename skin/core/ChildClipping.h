@@ -2,16 +2,21 @@
 
 // Keeping a window's children out of what is copied onto it.
 
+#include "base/GdiObjects.h"
+
 #include <windows.h>
 
 namespace vendaxo::skin {
 
 bool IsTransparentWindow(HWND window);
 // Excludes the visible children from the DC's clip, their rectangles clamped to the
-// window's painted size. Without a DC it takes GetDC(window), which the caller releases.
-HDC ClipChildrenFromDc(HWND window, HDC dc = nullptr);
+// window's painted size.
+void ClipChildrenFromDc(HWND window, HDC dc);
+// The same on the window's own client DC.
+[[nodiscard]] base::WindowDc ClipChildrenFromWindowDc(HWND window);
 // Excludes only the unskinned children, Edit children and those marked Zqk_LbID.
-HDC ClipUnskinnedChildren(HWND window, HDC dc = nullptr);
+void ClipUnskinnedChildren(HWND window, HDC dc);
+[[nodiscard]] base::WindowDc ClipUnskinnedChildrenFromWindowDc(HWND window);
 // Excludes the visible, non-transparent children from a DC in the owner's window
 // coordinates (those of the background cache).
 HDC ExcludeVisibleChildren(HWND window, HDC dc);

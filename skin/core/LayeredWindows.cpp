@@ -16,7 +16,7 @@ void PresentLayeredWindow(HWND window, const LayeredPresentation& presentation) 
     HDC source = presentation.sourceDc;
     if (!source) {
         if (const SkinRegistryEntry* entry = SkinEntryAt(ReadNumberProp(window, prop::kHwLbId))) {
-            source = entry->frameDc;
+            source = entry->frameDc.get();
         }
     }
     RECT current{};

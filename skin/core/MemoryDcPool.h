@@ -1,7 +1,10 @@
 #pragma once
 
 // The 32-bit memory DCs the skin paints into, listed in memoryDcPool from their
-// creation until ReleaseMemoryDc deletes them with their bitmaps.
+// creation until ReleaseMemoryDc deletes them with their bitmaps. A pool record owns
+// its DC and bitmap; a PooledMemoryDc owns one pool DC and releases it.
+
+#include "base/GdiObjects.h"
 
 #include <windows.h>
 
@@ -10,28 +13,42 @@
 namespace vendaxo::skin {
 
 struct MemoryDcRecord {
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
+    MemoryDcRecord() = default;
+    MemoryDcRecord(base::UniqueDc dc, base::UniqueBitmap bitmap, HGDIOBJ previousObject);
+    MemoryDcRecord(MemoryDcRecord&& other) noexcept;
+    MemoryDcRecord& operator=(MemoryDcRecord&& other) noexcept;
+    ~MemoryDcRecord();
+
+    // Selects previousObject back and deletes what that took out, then the DC, then the
+    // bitmap unless it was what came out.
+    void Free() noexcept;
+
+    // Declared before the DC, so that it goes after it.
+    base::UniqueBitmap bitmap;
+    base::UniqueDc dc;
     HGDIOBJ previousObject = nullptr;
 };
 
-// A 32-bit bottom-up DIB section; the caller owns it.
-HBITMAP CreateDib32(int width, int height);
+// A 32-bit bottom-up DIB section.
+[[nodiscard]] base::UniqueBitmap CreateDib32(int width, int height);
+// The pool takes over `dc` and `bitmap`. A DC already in the pool keeps its record, which
+// takes the new bitmap (freeing the one it held, which must no longer be selected) and
+// previous object.
 void RegisterMemoryDc(HDC dc, HBITMAP bitmap, HGDIOBJ previousObject);
-HDC CreateMemoryDcForRect(const RECT& rect);
 // False for 0 and for a DC that is not in the pool (which is then left alone).
 bool ReleaseMemoryDc(HDC dc);
 
-// Holds a pool DC for one scope and releases it at the end, unless it was handed on.
+// Owns a pool DC and releases it, unless it was handed on.
 class PooledMemoryDc {
 public:
-    explicit PooledMemoryDc(HDC dc = nullptr) : dc_(dc) {}
+    PooledMemoryDc() = default;
+    // Takes over a DC of the pool.
+    explicit PooledMemoryDc(HDC dc) : dc_(dc) {}
     ~PooledMemoryDc() { ReleaseMemoryDc(dc_); }
     PooledMemoryDc(PooledMemoryDc&& other) noexcept : dc_(std::exchange(other.dc_, nullptr)) {}
     PooledMemoryDc& operator=(PooledMemoryDc&& other) noexcept {
         if (this != &other) {
-            ReleaseMemoryDc(dc_);
-            dc_ = std::exchange(other.dc_, nullptr);
+            ReleaseMemoryDc(std::exchange(dc_, std::exchange(other.dc_, nullptr)));
         }
         return *this;
     }
@@ -40,11 +57,16 @@ public:
 
     HDC get() const { return dc_; }
     explicit operator bool() const { return dc_ != nullptr; }
-    // Hands the DC to a new owner (a fade) that releases it itself.
-    HDC release() { return std::exchange(dc_, nullptr); }
+    // Hands the DC to a new owner (a fade) that releases it with ReleaseMemoryDc.
+    [[nodiscard]] HDC release() { return std::exchange(dc_, nullptr); }
+    void reset() { ReleaseMemoryDc(std::exchange(dc_, nullptr)); }
 
 private:
-    HDC dc_;
+    HDC dc_ = nullptr;
 };
+
+// A pool DC holding a new DIB of the rectangle's size; empty, with the pool unchanged,
+// when a creation fails.
+[[nodiscard]] PooledMemoryDc CreateMemoryDcForRect(const RECT& rect);
 
 }  // namespace vendaxo::skin

@@ -5,9 +5,11 @@
 #include "skin/core/RoundRectPath.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinState.h"
+#include "skin/core/Subclass.h"
 #include "skin/core/WindowProps.h"
 #include "skin/core/WindowRects.h"
 
+#include "base/GdiObjects.h"
 #include "gdiplus/Wrappers.h"
 
 namespace vendaxo::skin {
@@ -73,23 +75,22 @@ void SkinPopupMenuWindow(HWND window) {
     GetWindowRect(window, &rect);
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    // The window owns the region from here on.
-    SetWindowRgn(window, CreateRoundRectRgn(0, 0, width + 1, height + 1, 4, 4), TRUE);
-    if (ReadProp(window, prop::kHwHProc) == 0) {
-        const LONG_PTR previous =
-            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PopupMenuProc));
-        WriteProp(window, prop::kHwHProc, previous);
+    base::UniqueRegion region(CreateRoundRectRgn(0, 0, width + 1, height + 1, 4, 4));
+    if (SetWindowRgn(window, region.get(), TRUE)) {
+        static_cast<void>(region.release());  // the window owns it now
     }
+    SubclassWindow(window, &PopupMenuProc);
     PaintPopupMenuFrame(window);
 }
 
 LRESULT CALLBACK PopupMenuProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCPAINT) {
-        PaintPopupMenuFrame(window);
-        return 0;
+    switch (message) {
+        case WM_NCPAINT:
+            PaintPopupMenuFrame(window);
+            return 0;
+        default:
+            return CallPreviousProcedure(window, message, wParam, lParam);
     }
-    return CallWindowProcA(ReadHandleProp<WNDPROC>(window, prop::kHwHProc), window, message, wParam,
-                           lParam);
 }
 
 void PaintPopupMenuFrame(HWND window) {
@@ -99,13 +100,14 @@ void PaintPopupMenuFrame(HWND window) {
     const int height = rect.bottom - rect.top;
     const RECT client = GetClientAreaInWindow(window);
 
-    PooledMemoryDc memory(CreateMemoryDcForRect({0, 0, width, height}));
+    const PooledMemoryDc memory = CreateMemoryDcForRect({0, 0, width, height});
+    const base::WindowDc windowDc = base::WindowDc::OfWholeWindow(window);
+    if (!memory || !windowDc) {
+        return;
+    }
     DrawMenuFrame(memory.get(), width, height);
-
-    const HDC windowDc = GetWindowDC(window);
-    ExcludeClipRect(windowDc, client.left, client.top, client.right, client.bottom);
-    BitBlt(windowDc, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
-    ReleaseDC(window, windowDc);
+    ExcludeClipRect(windowDc.get(), client.left, client.top, client.right, client.bottom);
+    BitBlt(windowDc.get(), 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
 }
 
 void MeasureMenuItem(HWND, MEASUREITEMSTRUCT* measure) {

@@ -4,8 +4,9 @@
 
 namespace vendaxo::skin {
 
-OneBasedList<SkinRegistryEntry> skinRegistry;
+// The pool comes first: it is destroyed last, after every list whose records own its DCs.
 std::vector<MemoryDcRecord> memoryDcPool;
+OneBasedList<SkinRegistryEntry> skinRegistry;
 OneBasedList<FadeAnimation> fadeList;
 ImageStrip toggleImageStrip;
 OneBasedList<TreeImageSet> treeImageSets;
@@ -18,8 +19,8 @@ namespace {
 
 void ClearAll() {
     skinRegistry.Clear();
-    memoryDcPool.clear();
     fadeList.Clear();
+    memoryDcPool.clear();
     toggleImageStrip = ImageStrip{};
     treeImageSets.Clear();
     controlTable.Clear();

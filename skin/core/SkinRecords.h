@@ -6,6 +6,7 @@
 // routine addresses are pointer-sized here.
 
 #include "skin/core/Bytes.h"
+#include "skin/core/MemoryDcPool.h"
 #include "skin/core/NinePartImage.h"
 #include "skin/core/OneBasedList.h"
 #include "skin/core/TooltipWindow.h"
@@ -343,10 +344,11 @@ struct SkinRegistryEntry {
     OneBasedList<LabelItem> labelItems;
     int renderPending = 0;
     int renderOnSizeBlocked = 0;
-    HDC frameDc = nullptr;
-    HDC captionSnapshotDc = nullptr;
-    HDC statusSnapshotDc = nullptr;
-    HDC backgroundCacheDc = nullptr;
+    // The entry's pictures, pool DCs it owns: assigning a new one frees the old.
+    PooledMemoryDc frameDc;
+    PooledMemoryDc captionSnapshotDc;
+    PooledMemoryDc statusSnapshotDc;
+    PooledMemoryDc backgroundCacheDc;
     int lastHoveredChild = 0;
     int hoveredChild = 0;
     OneBasedList<ContainerItem> containerItems;

@@ -2,6 +2,7 @@
 
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinRegistry.h"
+#include "skin/core/Subclass.h"
 #include "skin/core/WindowProps.h"
 
 namespace vendaxo::skin {
@@ -101,9 +102,7 @@ int SkinnedControlBase::AttachToWindow(HWND window, const char* indexProperty,
     SetWindow(window);
     SetControlIndex(index);
     MakeThunks(index);
-    const LONG_PTR previous = SetWindowLongPtrA(
-        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(record.windowProcThunk.Entry()));
-    WriteProp(window, procProperty, previous);
+    SubclassWindow(window, reinterpret_cast<WNDPROC>(record.windowProcThunk.Entry()), procProperty);
     return index;
 }
 
@@ -112,7 +111,7 @@ void SkinnedControlBase::DetachFromWindow(const char* procProperty) {
     if (!record || record->window != window_ || window_ == nullptr) {
         return;
     }
-    SetWindowLongPtrA(window_, GWLP_WNDPROC, ReadProp(window_, procProperty));
+    RemoveSubclass(window_, procProperty);
     record->free = 1;
     record->window = nullptr;
 }

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstddef>
+
 namespace vendaxo::skin::prop {
 
 // Registry links.
@@ -57,13 +59,17 @@ inline constexpr char kYyckTmd[] = "Yyck_Tmd";
 
 namespace vendaxo::skin {
 
-inline LONG_PTR ReadProp(HWND window, const char* name) {
-    return reinterpret_cast<LONG_PTR>(GetPropA(window, name));
-}
+// Every skin property goes through these. A write or removal changes the real property
+// (for anything outside the skin that reads it) and an in-process mirror; a read answers
+// from the mirror, so no message pays a round trip to the window server. A window's
+// values go with the window. Safe from any thread of the process.
+LONG_PTR ReadProp(HWND window, const char* name);
+void WriteProp(HWND window, const char* name, LONG_PTR value);
+void RemoveSkinProp(HWND window, const char* name);
 
-inline void WriteProp(HWND window, const char* name, LONG_PTR value) {
-    SetPropA(window, name, reinterpret_cast<HANDLE>(value));
-}
+// How many windows the mirror keeps values for. Windows that are gone are cleared out
+// whenever a window of a thread that owns mirrored windows is destroyed.
+std::size_t MirroredWindowCount();
 
 // A property that holds a number (an index, a colour, a flag).
 inline int ReadNumberProp(HWND window, const char* name) {
@@ -72,12 +78,12 @@ inline int ReadNumberProp(HWND window, const char* name) {
 
 template <typename Handle>
 Handle ReadHandleProp(HWND window, const char* name) {
-    return reinterpret_cast<Handle>(GetPropA(window, name));
+    return reinterpret_cast<Handle>(ReadProp(window, name));
 }
 
 template <typename Handle>
 void WriteHandleProp(HWND window, const char* name, Handle value) {
-    SetPropA(window, name, reinterpret_cast<HANDLE>(value));
+    WriteProp(window, name, reinterpret_cast<LONG_PTR>(value));
 }
 
 }  // namespace vendaxo::skin

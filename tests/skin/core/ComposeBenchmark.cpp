@@ -27,8 +27,8 @@ DWORD GdiObjects() {
 double Measure(HWND control, int width, int height) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kCompositions; ++i) {
-        const HDC dc = ComposeControlBackground(control, {0, 0, width, height});
-        if (!dc || !ReleaseMemoryDc(dc)) {
+        const PooledMemoryDc dc = ComposeControlBackground(control, {0, 0, width, height});
+        if (!dc) {
             return -1;
         }
     }
@@ -41,7 +41,7 @@ double Measure(HWND control, int width, int height) {
 double MeasurePoolDcAlone(int width, int height) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kCompositions; ++i) {
-        if (!ReleaseMemoryDc(CreateMemoryDcForRect({0, 0, width, height}))) {
+        if (!CreateMemoryDcForRect({0, 0, width, height})) {
             return -1;
         }
     }
@@ -91,7 +91,6 @@ int main() {
     std::printf("memory-DC pool before %zu, after %zu\n", poolBefore, memoryDcPool.size());
     const bool balanced = objectsAfter == objectsBefore && memoryDcPool.size() == poolBefore;
 
-    ReleaseMemoryDc(entry.frameDc);
     DestroyWindow(top);
     Gdiplus::GdiplusShutdown(token);
     return balanced && onWindow >= 0 && inPanel >= 0 && bare >= 0 ? 0 : 1;

@@ -66,16 +66,11 @@ protected:
     void SetUp() override {
         top_ = CreatePopup(100, 100, 300, 200);
         index_ = RegisterPlainWindow(top_);
-        entry().frameDc = PatternDc(300, 200, &FramePattern);
+        entry().frameDc = PooledMemoryDc(PatternDc(300, 200, &FramePattern));
         entry().renderedClientWidth = 250;
         entry().renderedClientHeight = 200;
     }
-    void TearDown() override {
-        for (const MemoryDcRecord& record : std::vector<MemoryDcRecord>(memoryDcPool)) {
-            ReleaseMemoryDc(record.dc);
-        }
-        DestroyWindow(top_);
-    }
+    void TearDown() override { DestroyWindow(top_); }
 
     SkinRegistryEntry& entry() { return *SkinEntryAt(index_); }
 
@@ -162,7 +157,7 @@ TEST_F(CompositionTest, AWindowWithoutOwnerGetsNothingAndThePoolStaysAsItWas) {
     HWND stranger = CreatePopup(0, 0, 50, 50);
     HWND control = CreateChild(stranger, 0, 0, 20, 20);
     const size_t before = memoryDcPool.size();
-    EXPECT_EQ(ComposeControlBackground(control, {0, 0, 20, 20}), nullptr);
+    EXPECT_FALSE(ComposeControlBackground(control, {0, 0, 20, 20}));
     EXPECT_EQ(memoryDcPool.size(), before);
     DestroyWindow(stranger);
 }
@@ -174,11 +169,11 @@ TEST_F(CompositionTest, RepeatedCompositionsNeverGrowThePool) {
     const size_t before = memoryDcPool.size();
     std::vector<HDC> released;
     for (int paint = 0; paint < 200; ++paint) {
-        HDC dc = ComposeControlBackground(label, {0, 0, 60, 20});
-        ASSERT_NE(dc, nullptr);
+        PooledMemoryDc dc = ComposeControlBackground(label, {0, 0, 60, 20});
+        ASSERT_TRUE(dc);
         EXPECT_EQ(memoryDcPool.size(), before + 1);
-        EXPECT_TRUE(ReleaseMemoryDc(dc));
-        released.push_back(dc);
+        released.push_back(dc.get());
+        EXPECT_TRUE(ReleaseMemoryDc(dc.release()));
     }
     EXPECT_EQ(memoryDcPool.size(), before);
     EXPECT_EQ(GetObjectType(released.back()), 0u) << "the DC is deleted";
@@ -213,7 +208,7 @@ TEST_F(CompositionTest, PaintBackgroundBehindPaintsTheCallersDcAtTheRectangle) {
 
 TEST(MemoryDcPool, RegisterReleaseAndRefusal) {
     SkinGlobalsScope globals;
-    HDC dc = CreateMemoryDcForRect({5, 5, 25, 15});
+    const HDC dc = CreateMemoryDcForRect({5, 5, 25, 15}).release();
     ASSERT_EQ(memoryDcPool.size(), 1u);
     BITMAP bitmap{};
     GetObject(static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP)), sizeof(bitmap), &bitmap);
@@ -222,11 +217,11 @@ TEST(MemoryDcPool, RegisterReleaseAndRefusal) {
     EXPECT_EQ(bitmap.bmBitsPixel, 32);
 
     // Registering the same DC again updates its record.
-    HBITMAP other = CreateDib32(4, 4);
+    HBITMAP other = CreateDib32(4, 4).release();
     HGDIOBJ first = SelectObject(dc, other);
     RegisterMemoryDc(dc, other, memoryDcPool[0].previousObject);
     EXPECT_EQ(memoryDcPool.size(), 1u);
-    EXPECT_EQ(memoryDcPool[0].bitmap, other);
+    EXPECT_EQ(memoryDcPool[0].bitmap.get(), other);
     DeleteObject(first);
 
     HDC outsider = CreateCompatibleDC(nullptr);
@@ -311,14 +306,14 @@ TEST_F(ClippingTest, UnskinnedChildrenOnly) {
 }
 
 TEST_F(CompositionTest, TheCacheTakesAControlsPictureAroundItsChildrenAndGivesItBack) {
-    entry().backgroundCacheDc = PatternDc(300, 200, &FramePattern);
+    entry().backgroundCacheDc = PooledMemoryDc(PatternDc(300, 200, &FramePattern));
     HWND control = CreateChild(top_, 20, 30, 50, 20);
     WriteProp(control, prop::kHwFuId, index_);
     CreateChild(control, 5, 5, 10, 10);
     PooledMemoryDc red(CreateMemoryDcForRect({0, 0, 50, 20}));
     FillDc(red.get(), 50, 20, RGB(255, 0, 0));
     BlitToBackgroundCache(control, red.get());
-    const HDC cache = entry().backgroundCacheDc;
+    const HDC cache = entry().backgroundCacheDc.get();
     EXPECT_EQ(PixelAt(cache, 21, 31), RGB(255, 0, 0));
     EXPECT_EQ(PixelAt(cache, 26, 36), FramePattern(26, 36)) << "the child keeps its own";
     EXPECT_EQ(PixelAt(cache, 71, 31), FramePattern(71, 31));

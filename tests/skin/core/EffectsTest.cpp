@@ -32,15 +32,16 @@ void Fill(HDC dc, int width, int height, COLORREF colour) {
     DeleteObject(brush);
 }
 
+// A pool DC for a fade to take over.
 HDC WhiteSource() {
-    HDC dc = CreateMemoryDcForRect({0, 0, 20, 10});
-    Fill(dc, 20, 10, RGB(255, 255, 255));
-    return dc;
+    PooledMemoryDc dc = CreateMemoryDcForRect({0, 0, 20, 10});
+    Fill(dc.get(), 20, 10, RGB(255, 255, 255));
+    return dc.release();
 }
 
 bool InPool(HDC dc) {
     for (const MemoryDcRecord& record : memoryDcPool) {
-        if (record.dc == dc) {
+        if (record.dc.get() == dc) {
             return true;
         }
     }
@@ -171,7 +172,6 @@ TEST(LayeredWindows, PresentUsesTheEntrysFramePictureWhereTheWindowIs) {
     GetWindowRect(popup, &rect);
     EXPECT_EQ(rect.left, 70);
     EXPECT_EQ(rect.top, 80);
-    ReleaseMemoryDc(SkinEntryAt(index)->frameDc);
     DestroyWindow(popup);
 }
 

@@ -1,0 +1,217 @@
+#include "skin/core/WindowProps.h"
+
+#include "base/UserObjects.h"
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace vendaxo::skin {
+namespace {
+
+// Property names compare as atoms do: without regard to ASCII case.
+bool SameName(const std::string& stored, const char* name) {
+    const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    std::size_t i = 0;
+    for (; i < stored.size() && name[i] != '\0'; ++i) {
+        if (fold(static_cast<unsigned char>(stored[i])) !=
+            fold(static_cast<unsigned char>(name[i]))) {
+            return false;
+        }
+    }
+    return i == stored.size() && name[i] == '\0';
+}
+
+// Holds an SRW lock, shared or exclusive, for one scope.
+template <void(WINAPI* Acquire)(PSRWLOCK), void(WINAPI* Release)(PSRWLOCK)>
+class LockScope {
+public:
+    explicit LockScope(SRWLOCK& lock) : lock_(lock) { Acquire(&lock_); }
+    ~LockScope() { Release(&lock_); }
+    LockScope(const LockScope&) = delete;
+    LockScope& operator=(const LockScope&) = delete;
+
+private:
+    SRWLOCK& lock_;
+};
+
+using SharedLock = LockScope<&AcquireSRWLockShared, &ReleaseSRWLockShared>;
+using ExclusiveLock = LockScope<&AcquireSRWLockExclusive, &ReleaseSRWLockExclusive>;
+
+// The values of one window, kept with the thread that owned it when they were written.
+// They count only while the handle still names a window of that thread: a destroyed
+// window reads nothing, even after a window of another thread gets its handle value.
+struct WindowValues {
+    struct NamedValue {
+        std::string name;
+        LONG_PTR value = 0;
+    };
+
+    DWORD thread = 0;
+    std::vector<NamedValue> values;
+
+    template <typename Values>
+    static auto* FindIn(Values& values, const char* name) {
+        decltype(&values.front()) found = nullptr;
+        for (auto& named : values) {
+            if (SameName(named.name, name)) {
+                found = &named;
+                break;
+            }
+        }
+        return found;
+    }
+
+    const NamedValue* Find(const char* name) const { return FindIn(values, name); }
+    void Set(const char* name, LONG_PTR value) {
+        if (NamedValue* found = FindIn(values, name)) {
+            found->value = value;
+        } else {
+            values.push_back({name, value});
+        }
+    }
+    void Erase(const char* name) {
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            if (SameName(it->name, name)) {
+                values.erase(it);
+                return;
+            }
+        }
+    }
+};
+
+bool OwnedByThread(HWND window, DWORD thread) {
+    return GetWindowThreadProcessId(window, nullptr) == thread;
+}
+
+LRESULT CALLBACK WatchWindowLifetimes(int code, WPARAM wParam, LPARAM lParam);
+
+// The in-process copy of the skin's window properties. A CBT hook on every thread that
+// owns a mirrored window drops a window's values when a new window of that thread takes
+// its handle value, and clears out the windows that are gone whenever a window of that
+// thread is destroyed. The hook runs before the window's last messages, so its values
+// stay readable up to and during WM_NCDESTROY. (A hook set on another thread takes
+// effect when that thread next takes a message; until then the owner check alone
+// keeps a destroyed window from reading anything.)
+class PropertyMirror {
+public:
+    LONG_PTR Value(HWND window, const char* name) const {
+        if (window == nullptr) {
+            return 0;
+        }
+        {
+            SharedLock guard(lock_);
+            const auto found = windows_.find(window);
+            if (found != windows_.end() && OwnedByThread(window, found->second.thread)) {
+                const WindowValues::NamedValue* named = found->second.Find(name);
+                return named ? named->value : 0;
+            }
+        }
+        // Windows of other processes are never mirrored (the skin writes to none).
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process != 0 && process != GetCurrentProcessId()) {
+            return reinterpret_cast<LONG_PTR>(GetPropA(window, name));
+        }
+        return 0;
+    }
+
+    void Store(HWND window, const char* name, LONG_PTR value) {
+        DWORD process = 0;
+        const DWORD thread = GetWindowThreadProcessId(window, &process);
+        if (thread == 0 || process != GetCurrentProcessId()) {
+            return;
+        }
+        ExclusiveLock guard(lock_);
+        WatchThread(thread);
+        WindowValues& entry = windows_[window];
+        if (entry.thread != thread) {
+            entry = WindowValues{thread, {}};
+        }
+        entry.Set(name, value);
+    }
+
+    void Forget(HWND window, const char* name) {
+        ExclusiveLock guard(lock_);
+        const auto found = windows_.find(window);
+        if (found == windows_.end()) {
+            return;
+        }
+        found->second.Erase(name);
+        if (found->second.values.empty()) {
+            windows_.erase(found);
+        }
+    }
+
+    std::size_t WindowCount() const {
+        SharedLock guard(lock_);
+        return windows_.size();
+    }
+
+    // A new window has this handle value: whatever was kept under it is stale.
+    void OnWindowCreated(HWND window) {
+        ExclusiveLock guard(lock_);
+        windows_.erase(window);
+    }
+
+    void DropDestroyedWindows() {
+        ExclusiveLock guard(lock_);
+        for (auto it = windows_.begin(); it != windows_.end();) {
+            it = OwnedByThread(it->first, it->second.thread) ? std::next(it) : windows_.erase(it);
+        }
+    }
+
+private:
+    // Called with the lock held. A failed hook is tried again at the next write.
+    void WatchThread(DWORD thread) {
+        if (watchedThreads_.count(thread) != 0) {
+            return;
+        }
+        base::UniqueHook hook(SetWindowsHookExA(WH_CBT, &WatchWindowLifetimes, nullptr, thread));
+        if (hook) {
+            watchedThreads_.emplace(thread, std::move(hook));
+        }
+    }
+
+    mutable SRWLOCK lock_ = SRWLOCK_INIT;
+    std::unordered_map<HWND, WindowValues> windows_;
+    std::unordered_map<DWORD, base::UniqueHook> watchedThreads_;
+};
+
+PropertyMirror& Mirror() {
+    static PropertyMirror mirror;
+    return mirror;
+}
+
+LRESULT CALLBACK WatchWindowLifetimes(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) {
+        Mirror().OnWindowCreated(reinterpret_cast<HWND>(wParam));
+    } else if (code == HCBT_DESTROYWND) {
+        Mirror().DropDestroyedWindows();
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+LONG_PTR ReadProp(HWND window, const char* name) {
+    return Mirror().Value(window, name);
+}
+
+void WriteProp(HWND window, const char* name, LONG_PTR value) {
+    if (SetPropA(window, name, reinterpret_cast<HANDLE>(value))) {
+        Mirror().Store(window, name, value);
+    }
+}
+
+void RemoveSkinProp(HWND window, const char* name) {
+    RemovePropA(window, name);
+    Mirror().Forget(window, name);
+}
+
+std::size_t MirroredWindowCount() {
+    return Mirror().WindowCount();
+}
+
+}  // namespace vendaxo::skin
