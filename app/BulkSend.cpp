@@ -63,7 +63,7 @@ void OnStartSending() {
     } else {
         currentStopRequest.reset();
     }
-    sendWorkerThread.Reset(thread);
+    sendWorkerThread.reset(thread);
 }
 
 void OnStopSending() {

@@ -2,22 +2,15 @@
 
 #include "app/BulkSend.h"
 #include "app/SkinSteps.h"
+#include "gdiplus/ColourMatrix.h"
 
 namespace vendaxo::app {
 
-std::unique_ptr<ColourMatrix> colourMatrix;
-ThreadHandle sendWorkerThread;
+base::UniqueKernelHandle sendWorkerThread;
 
 void InitializeGlobals() {
     CreateGlobalObjects();
-    CreateColourMatrix();
-}
-
-void CreateColourMatrix() {
-    colourMatrix = std::make_unique<ColourMatrix>();
-    for (auto& row : *colourMatrix) {
-        row.fill(0.0f);
-    }
+    gdiplus::CreateColourMatrix();
 }
 
 void FinalizeGlobals() {
@@ -25,11 +18,7 @@ void FinalizeGlobals() {
     // for, so that no thread outlives the program's globals.
     EndSendWorker();
     DestroyGlobalObjects();
-    FreeColourMatrix();
-}
-
-void FreeColourMatrix() {
-    colourMatrix.reset();
+    gdiplus::FreeColourMatrix();
 }
 
 }  // namespace vendaxo::app

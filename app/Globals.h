@@ -2,27 +2,18 @@
 // The program's own globals and their start and end.
 #include <windows.h>
 
-#include <array>
-#include <memory>
-
-#include "web/UniqueHandle.h"
+#include "base/KernelHandles.h"
 
 namespace vendaxo::app {
 
-using ThreadHandle = web::UniqueHandle<HANDLE, &CloseHandle>;
-using ColourMatrix = std::array<std::array<float, 5>, 5>;
-
-// Filled and used by the graphics wrapper when it draws a picture with an opacity.
-extern std::unique_ptr<ColourMatrix> colourMatrix;
-
 // The most recently started bulk-send worker; empty before the first start.
 // Written and read on the UI thread only.
-extern ThreadHandle sendWorkerThread;
+extern base::UniqueKernelHandle sendWorkerThread;
 
+// The skin's global objects, then the colour matrix of the graphics wrapper.
 void InitializeGlobals();
-void CreateColourMatrix();
-// The window layer's end routine.
+// The window layer's end routine: ends the worker, then frees what
+// InitializeGlobals made.
 void FinalizeGlobals();
-void FreeColourMatrix();
 
 }  // namespace vendaxo::app

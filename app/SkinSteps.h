@@ -1,6 +1,7 @@
 #pragma once
-// The places where the skin joins the program. Each is empty until the skin's
-// issues fill it; the application calls them where the skin belongs.
+// The places where the skin joins the program: the application calls each of
+// them where the skin belongs. They do nothing yet, so the window keeps the
+// plain Windows look.
 namespace vendaxo::app {
 
 // Skin global objects: navigationBar, statusPanels, logoPanel, tabPanel and the

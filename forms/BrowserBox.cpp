@@ -103,9 +103,9 @@ private:
 std::unique_ptr<BrowserBox> BrowserBox::Embed(HWND host) {
     std::unique_ptr<BrowserBox> box(new BrowserBox);
     box->host_ = host;
-    *box->site_.Receive() = new BrowserSite(host);
+    *box->site_.receive() = new BrowserSite(host);
     if (FAILED(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
-                                box->object_.ReceiveVoid()))) {
+                                box->object_.receiveVoid()))) {
         return nullptr;
     }
     if (FAILED(box->object_->SetClientSite(box->site_.get()))) {
@@ -125,7 +125,7 @@ std::unique_ptr<BrowserBox> BrowserBox::Embed(HWND host) {
 }
 
 BrowserBox::~BrowserBox() {
-    browser_.Reset();
+    browser_.reset();
     if (object_) {
         object_->Close(OLECLOSE_NOSAVE);
         object_->SetClientSite(nullptr);
@@ -133,7 +133,7 @@ BrowserBox::~BrowserBox() {
 }
 
 bool BrowserBox::Navigate(const std::string& address) {
-    const com::Bstr url(address);
+    const base::Bstr url(address);
     VARIANT empty;
     VariantInit(&empty);
     return SUCCEEDED(browser_->Navigate(url.get(), &empty, &empty, &empty, &empty));

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "web/ComAutomation.h"
+#include "base/Com.h"
 
 namespace vendaxo::forms {
 
@@ -29,9 +29,9 @@ private:
     BrowserBox() = default;
 
     HWND host_ = nullptr;
-    com::ComPtr<BrowserSite> site_;
-    com::ComPtr<IOleObject> object_;
-    com::ComPtr<IWebBrowser2> browser_;
+    base::ComPtr<BrowserSite> site_;
+    base::ComPtr<IOleObject> object_;
+    base::ComPtr<IWebBrowser2> browser_;
 };
 
 }  // namespace vendaxo::forms

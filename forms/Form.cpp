@@ -74,7 +74,7 @@ std::string Form::Build() {
 
     UINT commandId = kFirstMenuCommand;
     for (const MenuTemplate& menuTemplate : menuTemplates_) {
-        UniqueMenu menu(CreatePopupMenu());
+        base::UniqueMenu menu(CreatePopupMenu());
         for (const MenuItemTemplate& item : menuTemplate.items) {
             AppendMenuA(menu.get(), MF_STRING, commandId, item.text.c_str());
             menuCommands_.push_back({commandId++, item.onSelected});

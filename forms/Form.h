@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "forms/Handles.h"
+#include "base/UserObjects.h"
 #include "forms/Template.h"
 
 namespace vendaxo::forms {
@@ -89,7 +89,7 @@ private:
     std::vector<std::unique_ptr<ControlRecord>> controls_;
     std::unordered_map<std::uint32_t, ControlRecord*> byId_;
     std::unordered_map<HWND, ControlRecord*> byHandle_;
-    std::unordered_map<std::uint32_t, UniqueMenu> menus_;
+    std::unordered_map<std::uint32_t, base::UniqueMenu> menus_;
     std::vector<MenuCommand> menuCommands_;
     std::atomic<bool> alive_{false};
 };

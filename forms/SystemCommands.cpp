@@ -4,51 +4,27 @@
 
 #include <cstring>
 
+#include "base/KernelHandles.h"
+#include "base/UserObjects.h"
 #include "forms/Form.h"
 #include "forms/ProgramState.h"
 
 namespace vendaxo::forms {
 namespace {
 
-class ClipboardSession {
-public:
-    ClipboardSession() : open_(OpenClipboard(nullptr) != FALSE) {}
-    ~ClipboardSession() {
-        if (open_) {
-            CloseClipboard();
+// The text with its terminator in movable global memory, as CF_TEXT wants it;
+// empty when the memory cannot be had.
+base::UniqueGlobalMemory GlobalTextOf(const std::string& text) {
+    base::UniqueGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1));
+    {
+        const base::GlobalLockScope lock(memory.get());
+        if (!lock.bytes()) {
+            return {};
         }
+        std::memcpy(lock.bytes(), text.c_str(), text.size() + 1);
     }
-    ClipboardSession(const ClipboardSession&) = delete;
-    ClipboardSession& operator=(const ClipboardSession&) = delete;
-    bool open() const { return open_; }
-
-private:
-    bool open_;
-};
-
-class GlobalText {
-public:
-    explicit GlobalText(const std::string& text)
-        : memory_(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
-        if (void* bytes = memory_ ? GlobalLock(memory_) : nullptr) {
-            std::memcpy(bytes, text.c_str(), text.size() + 1);
-            GlobalUnlock(memory_);
-        }
-    }
-    ~GlobalText() {
-        if (memory_) {
-            GlobalFree(memory_);
-        }
-    }
-    GlobalText(const GlobalText&) = delete;
-    GlobalText& operator=(const GlobalText&) = delete;
-    HGLOBAL get() const { return memory_; }
-    // The clipboard owns the memory once it took it.
-    void Release() { memory_ = nullptr; }
-
-private:
-    HGLOBAL memory_;
-};
+    return memory;
+}
 
 }  // namespace
 
@@ -87,15 +63,16 @@ POINT MousePosition() {
 }
 
 bool PutTextOnClipboard(const std::string& text) {
-    ClipboardSession clipboard;
+    const base::ClipboardSession clipboard;
     if (!clipboard.open() || !EmptyClipboard()) {
         return false;
     }
-    GlobalText memory(text);
-    if (!memory.get() || !SetClipboardData(CF_TEXT, memory.get())) {
+    base::UniqueGlobalMemory memory = GlobalTextOf(text);
+    if (!memory || !SetClipboardData(CF_TEXT, memory.get())) {
         return false;
     }
-    memory.Release();
+    // The clipboard owns the memory once it took it.
+    static_cast<void>(memory.release());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "forms/WindowProcedures.h"
 
+#include "base/GdiObjects.h"
 #include "forms/BrowserBox.h"
 
 namespace vendaxo::forms {
@@ -53,18 +54,6 @@ bool PassesFilter(EditFilter filter, WPARAM character) {
     return true;
 }
 
-class PaintScope {
-public:
-    explicit PaintScope(HWND hwnd) : hwnd_(hwnd) { BeginPaint(hwnd_, &paint_); }
-    ~PaintScope() { EndPaint(hwnd_, &paint_); }
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
-
-private:
-    HWND hwnd_;
-    PAINTSTRUCT paint_{};
-};
-
 LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     ControlRecord* window = LinkOnCreate(hwnd, message, lParam);
     LRESULT result = 0;
@@ -96,7 +85,7 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 LRESULT CALLBACK CanvasProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     ControlRecord* canvas = LinkOnCreate(hwnd, message, lParam);
     if (message == WM_PAINT && canvas) {
-        PaintScope paint(hwnd);
+        const base::PaintDc paint(hwnd);
         canvas->form->Raise(*canvas, Event::Paint);
         return 0;
     }

@@ -18,7 +18,7 @@ BitmapWrapper BitmapWrapper::Copy() const {
 }
 
 bool BitmapWrapper::CreateBitmapFromFile(const std::string& fileName, bool useIcm) {
-    return CreateBitmapFromFileW(TextToUtf16(fileName).c_str(), useIcm);
+    return CreateBitmapFromFileW(base::TextToUtf16(fileName).c_str(), useIcm);
 }
 
 bool BitmapWrapper::CreateBitmapFromFileW(const wchar_t* fileName, bool useIcm) {

@@ -1,4 +1,5 @@
 // Fonts, font families and font collections.
+#include "base/GdiObjects.h"
 #include "gdiplus/Graphics.h"
 #include "gdiplus/Text.h"
 #include "gdiplus/detail/CallRules.h"
@@ -29,7 +30,7 @@ FontFamilyWrapper FontFamilyWrapper::Copy() const {
 
 bool FontFamilyWrapper::CreateFontFamilyFromName(const std::string& name,
                                                  const FontCollectionWrapper& fonts) {
-    return CreateFontFamilyFromNameW(TextToUtf16(name).c_str(), fonts);
+    return CreateFontFamilyFromNameW(base::TextToUtf16(name).c_str(), fonts);
 }
 
 bool FontFamilyWrapper::CreateFontFamilyFromNameW(const wchar_t* name,
@@ -61,7 +62,7 @@ std::string FontFamilyWrapper::GetFamilyName() const {
     wchar_t name[LF_FACESIZE] = {};
     StoreStatus(GdipGetFamilyName(typedHandle(), name, 0));
     name[LF_FACESIZE - 1] = L'\0';
-    return Utf16ToText(name);
+    return base::Utf16ToText(name);
 }
 
 Bytes FontFamilyWrapper::GetFamilyNameW() const {
@@ -140,17 +141,15 @@ bool FontWrapper::CreateFontFromDefaultGuiFont() {
     if (GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont) == 0) {
         return false;
     }
-    HDC screen = ::GetDC(nullptr);
-    const bool ok = YieldInto<Gdiplus::GpFont>(*this, [&](Gdiplus::GpFont** font) {
-        return GdipCreateFontFromLogfontA(screen, &logFont, font);
+    const base::WindowDc screen = base::WindowDc::OfScreen();
+    return YieldInto<Gdiplus::GpFont>(*this, [&](Gdiplus::GpFont** font) {
+        return GdipCreateFontFromLogfontA(screen.get(), &logFont, font);
     });
-    ::ReleaseDC(nullptr, screen);
-    return ok;
 }
 
 bool FontWrapper::CreateFontFromFamilyName(const std::string& familyName, float emSize, int style,
                                            int unit) {
-    return CreateFontFromFamilyNameW(TextToUtf16(familyName).c_str(), emSize, style, unit);
+    return CreateFontFromFamilyNameW(base::TextToUtf16(familyName).c_str(), emSize, style, unit);
 }
 
 bool FontWrapper::CreateFontFromFamilyNameW(const wchar_t* familyName, float emSize, int style,

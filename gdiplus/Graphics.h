@@ -20,9 +20,6 @@ class PenWrapper;
 class RegionWrapper;
 class StringFormatWrapper;
 
-// The colour matrix that DrawImageWithOpacity writes (only its diagonal) and applies.
-extern Gdiplus::ColorMatrix colourMatrix;
-
 // GDI+ objects the library has no class for (cached bitmaps, image attributes) are passed
 // as a wrapper holding their handle; an empty wrapper passes none.
 class ForeignHandle : public GdiplusWrapperBase {
@@ -196,7 +193,8 @@ public:
                             int unit = Gdiplus::UnitPixel);
     bool DrawImagePointRectI(const ImageWrapper& image, int x, int y, int sourceX, int sourceY,
                              int sourceWidth, int sourceHeight, int unit = Gdiplus::UnitPixel);
-    // Applies `colourMatrix` with the alpha scaled by `opacity`; stores no status.
+    // Applies `colourMatrix` with the alpha scaled by `opacity` (a matrix of its own
+    // when there is none); stores no status.
     void DrawImageWithOpacity(const ImageWrapper& image, float x, float y, float width,
                               float height, float sourceX, float sourceY, float sourceWidth,
                               float sourceHeight, float opacity = 0.0f);

@@ -1,5 +1,6 @@
 // The Graphics object: drawing, filling, text, images and clipping.
 #include "gdiplus/BrushesAndPens.h"
+#include "gdiplus/ColourMatrix.h"
 #include "gdiplus/Graphics.h"
 #include "gdiplus/Images.h"
 #include "gdiplus/Paths.h"
@@ -17,8 +18,6 @@ using detail::CountOf;
 using detail::DataOrNull;
 using detail::OrderOf;
 using detail::Query;
-
-Gdiplus::ColorMatrix colourMatrix = {};
 
 namespace {
 
@@ -301,7 +300,7 @@ bool GraphicsWrapper::FillRegion(const BrushWrapper& brush, const RegionWrapper&
 bool GraphicsWrapper::DrawString(const std::string& text, const FontWrapper& font,
                                  const BrushWrapper& brush, const RectF& layout,
                                  const StringFormatWrapper& format) {
-    return DrawStringW(TextToUtf16(text).c_str(), font, brush, layout, format);
+    return DrawStringW(base::TextToUtf16(text).c_str(), font, brush, layout, format);
 }
 
 bool GraphicsWrapper::DrawStringW(const wchar_t* text, const FontWrapper& font,
@@ -315,7 +314,7 @@ bool GraphicsWrapper::DrawStringW(const wchar_t* text, const FontWrapper& font,
 bool GraphicsWrapper::MeasureString(const std::string& text, const FontWrapper& font,
                                     const RectF& layout, const StringFormatWrapper& format,
                                     RectF& boundingBox) {
-    return MeasureStringW(TextToUtf16(text).c_str(), font, layout, format, boundingBox);
+    return MeasureStringW(base::TextToUtf16(text).c_str(), font, layout, format, boundingBox);
 }
 
 bool GraphicsWrapper::MeasureStringW(const wchar_t* text, const FontWrapper& font,
@@ -329,8 +328,8 @@ bool GraphicsWrapper::MeasureStringW(const wchar_t* text, const FontWrapper& fon
 bool GraphicsWrapper::MeasureCharacterRanges(const std::string& text, const FontWrapper& font,
                                              const RectF& layout, const StringFormatWrapper& format,
                                              int regionCount, std::vector<RegionWrapper>& regions) {
-    return MeasureCharacterRangesW(TextToUtf16(text).c_str(), font, layout, format, regionCount,
-                                   regions);
+    return MeasureCharacterRangesW(base::TextToUtf16(text).c_str(), font, layout, format,
+                                   regionCount, regions);
 }
 
 bool GraphicsWrapper::MeasureCharacterRangesW(const wchar_t* text, const FontWrapper& font,
@@ -363,7 +362,8 @@ bool GraphicsWrapper::DrawDriverString(const std::string& text, const FontWrappe
                                        const BrushWrapper& brush,
                                        const std::vector<PointF>& positions, int flags,
                                        const MatrixWrapper& matrix) {
-    return DrawDriverStringW(TextToUtf16(text).c_str(), font, brush, positions, flags, matrix);
+    return DrawDriverStringW(base::TextToUtf16(text).c_str(), font, brush, positions, flags,
+                             matrix);
 }
 
 bool GraphicsWrapper::DrawDriverStringW(const wchar_t* text, const FontWrapper& font,
@@ -442,10 +442,12 @@ bool GraphicsWrapper::DrawImagePointRectI(const ImageWrapper& image, int x, int 
 void GraphicsWrapper::DrawImageWithOpacity(const ImageWrapper& image, float x, float y, float width,
                                            float height, float sourceX, float sourceY,
                                            float sourceWidth, float sourceHeight, float opacity) {
+    Gdiplus::ColorMatrix ownMatrix{};
+    Gdiplus::ColorMatrix& matrix = colourMatrix ? *colourMatrix : ownMatrix;
     for (int i : {0, 1, 2, 4}) {
-        colourMatrix.m[i][i] = 1.0f;
+        matrix.m[i][i] = 1.0f;
     }
-    colourMatrix.m[3][3] = opacity;
+    matrix.m[3][3] = opacity;
     // The attributes are made on first use and kept with the Graphics object.
     if (!imageAttributes_) {
         Gdiplus::GpImageAttributes* attributes = nullptr;
@@ -453,9 +455,9 @@ void GraphicsWrapper::DrawImageWithOpacity(const ImageWrapper& image, float x, f
             imageAttributes_.reset(attributes);
         }
     }
-    Gdiplus::ColorMatrix matrix = colourMatrix;
+    Gdiplus::ColorMatrix applied = matrix;
     GdipSetImageAttributesColorMatrix(imageAttributes_.get(), Gdiplus::ColorAdjustTypeBitmap, TRUE,
-                                      &matrix, nullptr, Gdiplus::ColorMatrixFlagsDefault);
+                                      &applied, nullptr, Gdiplus::ColorMatrixFlagsDefault);
     GdipDrawImageRectRect(typedHandle(), image.typedHandle(), x, y, width, height, sourceX, sourceY,
                           sourceWidth, sourceHeight, Gdiplus::UnitPixel, imageAttributes_.get(),
                           nullptr, nullptr);

@@ -14,15 +14,20 @@ Bytes CopyOf(const BYTE* data, std::size_t size) {
     return data ? Bytes(data, data + size) : Bytes(size, 0);
 }
 
+// A text field of a codec record; GDI+ may leave one null.
+std::string TextOf(const WCHAR* field) {
+    return field ? base::Utf16ToText(field) : std::string();
+}
+
 ImageCodecRecord RecordOf(const Gdiplus::ImageCodecInfo& info) {
     ImageCodecRecord record;
     record.clsid = GuidToText(info.Clsid);
     record.formatId = GuidToText(info.FormatID);
-    record.codecName = Utf16ToText(info.CodecName);
-    record.dllName = Utf16ToText(info.DllName);
-    record.formatDescription = Utf16ToText(info.FormatDescription);
-    record.filenameExtension = Utf16ToText(info.FilenameExtension);
-    record.mimeType = Utf16ToText(info.MimeType);
+    record.codecName = TextOf(info.CodecName);
+    record.dllName = TextOf(info.DllName);
+    record.formatDescription = TextOf(info.FormatDescription);
+    record.filenameExtension = TextOf(info.FilenameExtension);
+    record.mimeType = TextOf(info.MimeType);
     record.flags = info.Flags;
     record.version = info.Version;
     record.signatureCount = info.SigCount;

@@ -61,7 +61,7 @@ bool ImageWrapper::DisposeImage() {
 }
 
 bool ImageWrapper::LoadImageFromFile(const std::string& fileName, bool useIcm) {
-    return LoadImageFromFileW(TextToUtf16(fileName).c_str(), useIcm);
+    return LoadImageFromFileW(base::TextToUtf16(fileName).c_str(), useIcm);
 }
 
 bool ImageWrapper::LoadImageFromFileW(const wchar_t* fileName, bool useIcm) {
@@ -104,7 +104,7 @@ bool SaveWithEncoder(const std::string& format, const EncoderParameterList* para
 bool ImageWrapper::SaveImageToFile(const std::string& fileName,
                                    const std::optional<std::string>& format,
                                    const EncoderParameterList* parameters) {
-    const std::wstring wideName = TextToUtf16(fileName);
+    const std::wstring wideName = base::TextToUtf16(fileName);
     return SaveWithEncoder(format ? *format : GetImageRawFormat(), parameters,
                            [&](const CLSID& clsid, Gdiplus::EncoderParameters* block) {
                                return GdipSaveImageToFile(typedHandle(), wideName.c_str(), &clsid,

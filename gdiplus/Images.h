@@ -2,6 +2,8 @@
 
 // Pictures: the memory stream that keeps their bytes, images and bitmaps.
 
+#include "base/Com.h"
+#include "base/KernelHandles.h"
 #include "gdiplus/WrapperBase.h"
 
 #include <objidl.h>
@@ -40,8 +42,8 @@ public:
                              std::optional<std::size_t> byteCount = std::nullopt);
     void Release();
     SIZE_T GetSize() const;
-    IStream* GetStream() const { return comStream_; }
-    HGLOBAL GetGlobalHandle() const { return memoryHandle_; }
+    IStream* GetStream() const { return comStream_.get(); }
+    HGLOBAL GetGlobalHandle() const { return memoryHandle_.get(); }
     // Takes over the caller's reference to a stream made over global memory with
     // delete-on-release off.
     bool AttachStream(IStream* stream);
@@ -49,8 +51,9 @@ public:
     Bytes GetBytes() const;
 
 private:
-    HGLOBAL memoryHandle_ = nullptr;
-    IStream* comStream_ = nullptr;
+    base::UniqueGlobalMemory memoryHandle_;
+    // Made with delete-on-release off: releasing it leaves the block to memoryHandle_.
+    base::ComPtr<IStream> comStream_;
 };
 
 struct EncoderParameterItem {

@@ -8,14 +8,14 @@
 namespace vendaxo::gdiplus {
 
 MemoryStream::MemoryStream(MemoryStream&& other) noexcept
-    : memoryHandle_(std::exchange(other.memoryHandle_, nullptr)),
-      comStream_(std::exchange(other.comStream_, nullptr)) {}
+    : memoryHandle_(std::move(other.memoryHandle_)), comStream_(std::move(other.comStream_)) {}
 
 MemoryStream& MemoryStream::operator=(MemoryStream&& other) noexcept {
     if (this != &other) {
+        // The old stream goes before the block it was made over.
         Release();
-        memoryHandle_ = std::exchange(other.memoryHandle_, nullptr);
-        comStream_ = std::exchange(other.comStream_, nullptr);
+        memoryHandle_ = std::move(other.memoryHandle_);
+        comStream_ = std::move(other.comStream_);
     }
     return *this;
 }
@@ -31,38 +31,35 @@ MemoryStream MemoryStream::Copy() const {
 IStream* MemoryStream::CreateFromBytes(const Bytes& bytes, std::optional<std::size_t> byteCount) {
     Release();
     const std::size_t count = std::min(byteCount.value_or(bytes.size()), bytes.size());
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, count);
+    base::UniqueGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, count));
     if (!memory) {
         return nullptr;
     }
-    IStream* stream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(memory, FALSE, &stream)) || !stream) {
-        GlobalFree(memory);
+    base::ComPtr<IStream> stream;
+    if (FAILED(CreateStreamOnHGlobal(memory.get(), FALSE, stream.receive())) || !stream) {
         return nullptr;
     }
     if (count > 0) {
-        if (void* address = GlobalLock(memory)) {
-            std::memcpy(address, bytes.data(), count);
-            GlobalUnlock(memory);
+        const base::GlobalLockScope lock(memory.get());
+        if (lock.bytes()) {
+            std::memcpy(lock.bytes(), bytes.data(), count);
         }
     }
-    memoryHandle_ = memory;
-    comStream_ = stream;
-    return comStream_;
+    memoryHandle_ = std::move(memory);
+    comStream_ = std::move(stream);
+    return comStream_.get();
 }
 
 void MemoryStream::Release() {
     if (!comStream_) {
         return;
     }
-    comStream_->Release();
-    GlobalFree(memoryHandle_);
-    comStream_ = nullptr;
-    memoryHandle_ = nullptr;
+    comStream_.reset();
+    memoryHandle_.reset();
 }
 
 SIZE_T MemoryStream::GetSize() const {
-    return memoryHandle_ ? GlobalSize(memoryHandle_) : 0;
+    return memoryHandle_ ? GlobalSize(memoryHandle_.get()) : 0;
 }
 
 bool MemoryStream::AttachStream(IStream* stream) {
@@ -74,24 +71,22 @@ bool MemoryStream::AttachStream(IStream* stream) {
     if (FAILED(GetHGlobalFromStream(stream, &memory))) {
         memory = nullptr;
     }
-    memoryHandle_ = memory;
-    comStream_ = stream;
-    return memoryHandle_ != nullptr;
+    memoryHandle_.reset(memory);
+    comStream_ = base::ComPtr<IStream>::Adopt(stream);
+    return static_cast<bool>(memoryHandle_);
 }
 
 Bytes MemoryStream::GetBytes() const {
     if (!memoryHandle_) {
         return {};
     }
-    HGLOBAL memory = memoryHandle_;
-    const SIZE_T size = GlobalSize(memory);
-    const auto* address = static_cast<const BYTE*>(GlobalLock(memory));
+    const SIZE_T size = GlobalSize(memoryHandle_.get());
+    const base::GlobalLockScope lock(memoryHandle_.get());
+    const auto* address = static_cast<const BYTE*>(lock.bytes());
     if (!address) {
         return {};
     }
-    Bytes copy(address, address + size);
-    GlobalUnlock(memory);
-    return copy;
+    return Bytes(address, address + size);
 }
 
 }  // namespace vendaxo::gdiplus

@@ -334,7 +334,7 @@ bool GraphicsPathWrapper::AddPathPath(const GraphicsPathWrapper& other, bool con
 bool GraphicsPathWrapper::AddPathString(const std::string& text, const FontFamilyWrapper& family,
                                         int emSize, const RectF& layout, int style,
                                         const StringFormatWrapper& format) {
-    return AddPathStringW(TextToUtf16(text).c_str(), family, emSize, layout, style, format);
+    return AddPathStringW(base::TextToUtf16(text).c_str(), family, emSize, layout, style, format);
 }
 
 bool GraphicsPathWrapper::AddPathStringW(const wchar_t* text, const FontFamilyWrapper& family,
@@ -348,7 +348,7 @@ bool GraphicsPathWrapper::AddPathStringW(const wchar_t* text, const FontFamilyWr
 bool GraphicsPathWrapper::AddPathStringI(const std::string& text, const FontFamilyWrapper& family,
                                          int emSize, const Rect& layout, int style,
                                          const StringFormatWrapper& format) {
-    return AddPathStringIW(TextToUtf16(text).c_str(), family, emSize, layout, style, format);
+    return AddPathStringIW(base::TextToUtf16(text).c_str(), family, emSize, layout, style, format);
 }
 
 bool GraphicsPathWrapper::AddPathStringIW(const wchar_t* text, const FontFamilyWrapper& family,

@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <string>
 #include <utility>
-#include <vector>
+
+#include "base/Text.h"
 
 namespace vendaxo::gdiplus {
 
@@ -21,7 +22,7 @@ using Gdiplus::Rect;
 using Gdiplus::RectF;
 using Gdiplus::SizeF;
 
-using Bytes = std::vector<BYTE>;
+using base::Bytes;
 // The wrapped GDI+ object as an opaque handle; null means none.
 using NativeHandle = void*;
 
@@ -29,10 +30,6 @@ using NativeHandle = void*;
 // Code outside the wrappers judges success by the operations' results.
 extern Gdiplus::GpStatus lastGdiplusStatus;
 
-// ANSI (code page 936) text to UTF-16; the result's c_str() is what GDI+ gets.
-std::wstring TextToUtf16(const std::string& text);
-// UTF-16 up to its first zero unit to ANSI text.
-std::string Utf16ToText(const wchar_t* text);
 // The 38-character braced upper-case form, "{B96B3CAB-0728-11D3-9D7B-0000F81EF32E}".
 std::string GuidToText(const GUID& guid);
 // The GUID of a braced text; the all-zero GUID for a text that is none.

@@ -3,6 +3,7 @@
 // Every GDI+ wrapper family at once.
 
 #include "gdiplus/BrushesAndPens.h"
+#include "gdiplus/ColourMatrix.h"
 #include "gdiplus/Graphics.h"
 #include "gdiplus/Images.h"
 #include "gdiplus/Paths.h"

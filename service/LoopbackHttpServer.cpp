@@ -17,23 +17,6 @@ constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 // Larger requests are dropped, so that no client can make the server hoard memory.
 constexpr size_t kMaxRequestBytes = 16u << 20;
 
-// Owns one socket.
-class UniqueSocket {
-public:
-    explicit UniqueSocket(SOCKET socket) : socket_(socket) {}
-    UniqueSocket(const UniqueSocket&) = delete;
-    UniqueSocket& operator=(const UniqueSocket&) = delete;
-    ~UniqueSocket() {
-        if (socket_ != INVALID_SOCKET) {
-            closesocket(socket_);
-        }
-    }
-    SOCKET get() const { return socket_; }
-
-private:
-    SOCKET socket_;
-};
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -214,8 +197,8 @@ LoopbackHttpServer::LoopbackHttpServer(std::uint16_t port) {
     if (!winsockStarted_) {
         return;
     }
-    listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    if (listener_ == kNoSocket) {
+    listener_.reset(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
+    if (!listener_) {
         return;
     }
     sockaddr_in address{};
@@ -223,10 +206,10 @@ LoopbackHttpServer::LoopbackHttpServer(std::uint16_t port) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(port);
     int length = sizeof(address);
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        listen(listener_, SOMAXCONN) != 0 ||
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        closesocket(std::exchange(listener_, kNoSocket));
+    if (bind(listener_.get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        listen(listener_.get(), SOMAXCONN) != 0 ||
+        getsockname(listener_.get(), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        listener_.reset();
         return;
     }
     port_ = ntohs(address.sin_port);
@@ -238,9 +221,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     if (worker_.joinable()) {
         worker_.join();
     }
-    if (listener_ != kNoSocket) {
-        closesocket(listener_);
-    }
+    listener_.reset();
     if (winsockStarted_) {
         WSACleanup();
     }
@@ -285,20 +266,20 @@ void LoopbackHttpServer::Serve() {
         // Wake up now and then to see whether the server is being destroyed.
         fd_set readable;
         FD_ZERO(&readable);
-        FD_SET(listener_, &readable);
+        FD_SET(listener_.get(), &readable);
         timeval wait{0, 50 * 1000};
         if (select(0, &readable, nullptr, nullptr, &wait) <= 0) {
             continue;
         }
-        const SOCKET connection = accept(listener_, nullptr, nullptr);
+        const SOCKET connection = accept(listener_.get(), nullptr, nullptr);
         if (connection != INVALID_SOCKET) {
             ServeConnection(connection);
         }
     }
 }
 
-void LoopbackHttpServer::ServeConnection(SocketHandle rawConnection) {
-    const UniqueSocket connection(rawConnection);
+void LoopbackHttpServer::ServeConnection(base::UniqueSocket::Handle rawConnection) {
+    const base::UniqueSocket connection(rawConnection);
     const DWORD timeout = kReceiveTimeoutMs;
     setsockopt(connection.get(), SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout),
                sizeof(timeout));

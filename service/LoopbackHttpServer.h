@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/Socket.h"
+
 namespace vendaxo::service {
 
 struct HttpRecordedRequest {
@@ -62,7 +64,7 @@ public:
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-    bool listening() const { return listener_ != kNoSocket; }
+    bool listening() const { return static_cast<bool>(listener_); }
     std::uint16_t port() const { return port_; }
     // "http://127.0.0.1:PORT"
     std::string BaseUrl() const;
@@ -80,17 +82,12 @@ public:
     static std::uint16_t UnusedPort();
 
 private:
-    // A Winsock SOCKET, kept as its underlying type so that users of this
-    // header need not order their includes around winsock2.h.
-    using SocketHandle = UINT_PTR;
-    static constexpr SocketHandle kNoSocket = ~SocketHandle(0);
-
     void Serve();
-    void ServeConnection(SocketHandle connection);
+    void ServeConnection(base::UniqueSocket::Handle connection);
     HttpScriptedResponse NextResponse(const HttpRecordedRequest& request);
 
     bool winsockStarted_ = false;
-    SocketHandle listener_ = kNoSocket;
+    base::UniqueSocket listener_;
     std::uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};
 

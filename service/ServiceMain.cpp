@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/KernelHandles.h"
 #include "service/HttpBridge.h"
 
 namespace {
@@ -23,10 +24,10 @@ std::uint16_t ParsePort(const char* text) {
     return (*end == '\0' && value >= 1 && value <= 65535) ? static_cast<std::uint16_t>(value) : 0;
 }
 
-HANDLE stopEvent = nullptr;
+vendaxo::base::UniqueKernelHandle stopEvent;
 
 BOOL WINAPI OnConsoleControl(DWORD) {
-    SetEvent(stopEvent);
+    SetEvent(stopEvent.get());
     return TRUE;
 }
 
@@ -53,9 +54,8 @@ int main(int argc, char** argv) {
     std::printf("vendaxo-service: listening on %s\n", server.BaseUrl().c_str());
     std::fflush(stdout);
 
-    stopEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    stopEvent.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
     SetConsoleCtrlHandler(OnConsoleControl, TRUE);
-    WaitForSingleObject(stopEvent, INFINITE);
-    CloseHandle(stopEvent);
+    WaitForSingleObject(stopEvent.get(), INFINITE);
     return 0;
 }

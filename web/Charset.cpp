@@ -2,13 +2,13 @@
 
 #include <mlang.h>
 
+#include "base/Com.h"
 #include "web/ComAutomation.h"
 
 namespace vendaxo::web {
 namespace {
 
 using com::AutomationObject;
-using com::ComPtr;
 using com::Variant;
 
 constexpr UINT kGbkCodePage = 936;
@@ -35,7 +35,8 @@ Bytes Skipped(Bytes bytes, std::optional<long> skip) {
     return bytes;
 }
 
-// The stream's own steps; nothing when any of them fails.
+// The stream's own steps in order; nothing when any of them fails, and no step
+// runs after a failed one.
 std::optional<Bytes> ConvertThroughStream(const Bytes& data, const std::string& fromCharset,
                                           const std::string& toCharset, std::optional<long> skip) {
     const AutomationObject stream = AutomationObject::Create("Adodb.Stream");
@@ -44,27 +45,23 @@ std::optional<Bytes> ConvertThroughStream(const Bytes& data, const std::string& 
     }
     Variant text;
     Variant bytes;
-    const HRESULT steps[] = {
-        stream.Set("Type", Variant::FromInt(kAdTypeBinary)),
-        stream.Call("Open", nullptr),
-        stream.Call("Write", nullptr, {Variant::FromBytes(data)}),
-        stream.Set("Position", Variant::FromInt(0)),
-        stream.Set("Type", Variant::FromInt(kAdTypeText)),
-        stream.Set("Charset", Variant::FromText(fromCharset)),
-        stream.Call("ReadText", &text),
-        stream.Call("Close", nullptr),
-        stream.Call("Open", nullptr),
-        stream.Set("Charset", Variant::FromText(toCharset)),
-        stream.Call("WriteText", nullptr, {text}),
-        stream.Set("Position", Variant::FromInt(0)),
-        stream.Set("Type", Variant::FromInt(kAdTypeBinary)),
-        skip ? stream.Set("Position", Variant::FromInt(static_cast<int>(*skip))) : S_OK,
-        stream.Call("Read", &bytes),
-    };
-    for (HRESULT step : steps) {
-        if (FAILED(step)) {
-            return std::nullopt;
-        }
+    const bool converted =
+        SUCCEEDED(stream.Set("Type", Variant::FromInt(kAdTypeBinary))) &&
+        SUCCEEDED(stream.Call("Open", nullptr)) &&
+        SUCCEEDED(stream.Call("Write", nullptr, {Variant::FromBytes(data)})) &&
+        SUCCEEDED(stream.Set("Position", Variant::FromInt(0))) &&
+        SUCCEEDED(stream.Set("Type", Variant::FromInt(kAdTypeText))) &&
+        SUCCEEDED(stream.Set("Charset", Variant::FromText(fromCharset))) &&
+        SUCCEEDED(stream.Call("ReadText", &text)) && SUCCEEDED(stream.Call("Close", nullptr)) &&
+        SUCCEEDED(stream.Call("Open", nullptr)) &&
+        SUCCEEDED(stream.Set("Charset", Variant::FromText(toCharset))) &&
+        SUCCEEDED(stream.Call("WriteText", nullptr, {text})) &&
+        SUCCEEDED(stream.Set("Position", Variant::FromInt(0))) &&
+        SUCCEEDED(stream.Set("Type", Variant::FromInt(kAdTypeBinary))) &&
+        (!skip || SUCCEEDED(stream.Set("Position", Variant::FromInt(static_cast<int>(*skip))))) &&
+        SUCCEEDED(stream.Call("Read", &bytes));
+    if (!converted) {
+        return std::nullopt;
     }
     return bytes.AsBytes();
 }
@@ -137,38 +134,13 @@ std::string Utf8ToGbk(std::string_view text) {
     return WideToMultiByteText(MultiByteToWideText(text, CP_UTF8), kGbkCodePage);
 }
 
-std::wstring MultiByteToWideText(std::string_view text, UINT codePage) {
-    if (text.empty()) {
-        return {};
-    }
-    const int sourceLength = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(codePage, 0, text.data(), sourceLength, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(codePage, 0, text.data(), sourceLength, wide.data(), length);
-    return wide;
-}
-
-std::string WideToMultiByteText(std::wstring_view wide, UINT codePage) {
-    if (wide.empty()) {
-        return {};
-    }
-    const int sourceLength = static_cast<int>(wide.size());
-    const int length =
-        WideCharToMultiByte(codePage, 0, wide.data(), sourceLength, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(codePage, 0, wide.data(), sourceLength, text.data(), length, nullptr,
-                        nullptr);
-    return text;
-}
-
 UINT CodePageOfCharset(const std::string& charset) {
-    ComPtr<IMultiLanguage2> multiLanguage;
+    base::ComPtr<IMultiLanguage2> multiLanguage;
     if (FAILED(CoCreateInstance(CLSID_CMultiLanguage, nullptr, CLSCTX_INPROC_SERVER,
-                                kMultiLanguage2Id,
-                                reinterpret_cast<void**>(multiLanguage.Receive())))) {
+                                kMultiLanguage2Id, multiLanguage.receiveVoid()))) {
         return 0;
     }
-    com::Bstr name(charset);
+    base::Bstr name(charset);
     MIMECSETINFO info{};
     if (FAILED(multiLanguage->GetCharsetInfo(name.get(), &info))) {
         return 0;
@@ -200,7 +172,7 @@ Bytes ConvertCharset(const Bytes& data, std::string* fromCharset, std::string* t
     if (toCharset) {
         *toCharset = to;
     }
-    const com::ComInitialization com;
+    const base::ComInitialization com;
     return ConvertCharsetWithStream(data, from, to, skip);
 }
 

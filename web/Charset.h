@@ -8,11 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "base/Text.h"
 
 namespace vendaxo::web {
 
-using Bytes = std::vector<unsigned char>;
+using base::Bytes;
 
 // Every byte as %XX (upper-case hex), except - . 0-9 A-Z a-z when `keepSafe`;
 // with `utf8` the GBK text is encoded as UTF-8 first.
@@ -22,10 +23,14 @@ std::string GbkToUtf8(std::string_view text);
 std::string Utf8ToGbk(std::string_view text);
 
 // `text` in `codePage` as UTF-16.
-std::wstring MultiByteToWideText(std::string_view text, UINT codePage = CP_UTF8);
+inline std::wstring MultiByteToWideText(std::string_view text, UINT codePage = CP_UTF8) {
+    return base::MultiByteToUtf16(text, codePage);
+}
 
 // UTF-16 `wide` as text in `codePage` (0: the system's ANSI code page).
-std::string WideToMultiByteText(std::wstring_view wide, UINT codePage = CP_ACP);
+inline std::string WideToMultiByteText(std::wstring_view wide, UINT codePage = CP_ACP) {
+    return base::Utf16ToMultiByte(wide, codePage);
+}
 
 // `data` converted from one named charset to another; the first `skip` bytes of
 // the result are left out. Empty charset names (and missing ones) mean "UTF-8"

@@ -4,103 +4,33 @@
 
 #include <cstring>
 
-#include "web/Charset.h"
-
 namespace vendaxo::com {
-namespace {
 
-// Texts inside the program are GBK whatever the system's code page.
-constexpr UINT kTextCodePage = 936;
-
-}  // namespace
-
-std::wstring TextToWide(std::string_view text) {
-    return web::MultiByteToWideText(text, kTextCodePage);
-}
-
-std::string WideToText(std::wstring_view wide) {
-    return web::WideToMultiByteText(wide, kTextCodePage);
-}
-
-ComInitialization::ComInitialization() : result_(CoInitialize(nullptr)) {}
-
-ComInitialization::~ComInitialization() {
-    if (SUCCEEDED(result_)) {
-        CoUninitialize();
-    }
-}
-
-Bstr::Bstr(std::string_view text) : Bstr(std::wstring_view(TextToWide(text))) {}
-
-Bstr::Bstr(std::wstring_view wide)
-    : value_(SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()))) {}
-
-Bstr& Bstr::operator=(Bstr&& other) noexcept {
-    if (this != &other) {
-        SysFreeString(value_);
-        value_ = std::exchange(other.value_, nullptr);
-    }
-    return *this;
-}
-
-Bstr::~Bstr() {
-    SysFreeString(value_);
-}
-
-std::string Bstr::ToText() const {
-    return value_ ? WideToText(std::wstring_view(value_, SysStringLen(value_))) : std::string();
-}
-
-Variant::Variant() {
-    VariantInit(&value_);
-}
-
-Variant::Variant(const Variant& other) : Variant() {
-    VariantCopy(&value_, other.Source());
-}
-
-Variant& Variant::operator=(const Variant& other) {
-    if (this != &other) {
-        VariantCopy(&value_, other.Source());
-    }
-    return *this;
-}
-
-Variant::Variant(Variant&& other) noexcept : value_(other.value_) {
-    VariantInit(&other.value_);
-}
-
-Variant& Variant::operator=(Variant&& other) noexcept {
-    if (this != &other) {
-        VariantClear(&value_);
-        value_ = other.value_;
-        VariantInit(&other.value_);
-    }
-    return *this;
-}
-
-Variant::~Variant() {
-    VariantClear(&value_);
-}
+using base::Bytes;
+using base::ComPtr;
+using base::TextToUtf16;
 
 Variant Variant::FromText(std::string_view text) {
     Variant variant;
-    variant.value_.vt = VT_BSTR;
-    variant.value_.bstrVal = Bstr(text).Detach();
+    VARIANT* slot = variant.Receive();
+    slot->vt = VT_BSTR;
+    slot->bstrVal = base::Bstr(text).release();
     return variant;
 }
 
 Variant Variant::FromInt(int value) {
     Variant variant;
-    variant.value_.vt = VT_I4;
-    variant.value_.lVal = value;
+    VARIANT* slot = variant.Receive();
+    slot->vt = VT_I4;
+    slot->lVal = value;
     return variant;
 }
 
 Variant Variant::FromBool(bool value) {
     Variant variant;
-    variant.value_.vt = VT_BOOL;
-    variant.value_.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    VARIANT* slot = variant.Receive();
+    slot->vt = VT_BOOL;
+    slot->boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
     return variant;
 }
 
@@ -115,15 +45,17 @@ Variant Variant::FromBytes(const Bytes& bytes) {
         std::memcpy(data, bytes.data(), bytes.size());
         SafeArrayUnaccessData(array);
     }
-    variant.value_.vt = VT_ARRAY | VT_UI1;
-    variant.value_.parray = array;
+    VARIANT* slot = variant.Receive();
+    slot->vt = VT_ARRAY | VT_UI1;
+    slot->parray = array;
     return variant;
 }
 
 Variant Variant::FromObject(IDispatch* object) {
     Variant variant;
-    variant.value_.vt = VT_DISPATCH;
-    variant.value_.pdispVal = object;
+    VARIANT* slot = variant.Receive();
+    slot->vt = VT_DISPATCH;
+    slot->pdispVal = object;
     if (object) {
         object->AddRef();
     }
@@ -132,22 +64,17 @@ Variant Variant::FromObject(IDispatch* object) {
 
 Variant Variant::Adopt(VARIANT& raw) {
     Variant variant;
-    variant.value_ = raw;
-    VariantInit(&raw);
+    variant.value_ = base::UniqueVariant::Adopt(raw);
     return variant;
 }
 
-VARIANT* Variant::Receive() {
-    VariantClear(&value_);
-    return &value_;
-}
-
 std::string Variant::AsText() const {
-    if (value_.vt == VT_BSTR) {
-        return WideToText(std::wstring_view(value_.bstrVal, SysStringLen(value_.bstrVal)));
+    if (type() == VT_BSTR) {
+        const BSTR text = raw().bstrVal;
+        return base::Utf16ToText(std::wstring_view(text, SysStringLen(text)));
     }
     Variant converted;
-    if (FAILED(VariantChangeType(converted.Receive(), Source(), 0, VT_BSTR))) {
+    if (FAILED(VariantChangeType(converted.Receive(), value_.source(), 0, VT_BSTR))) {
         return {};
     }
     return converted.AsText();
@@ -155,63 +82,64 @@ std::string Variant::AsText() const {
 
 int Variant::AsInt() const {
     Variant converted;
-    if (FAILED(VariantChangeType(converted.Receive(), Source(), 0, VT_I4))) {
+    if (FAILED(VariantChangeType(converted.Receive(), value_.source(), 0, VT_I4))) {
         return 0;
     }
-    return converted.value_.lVal;
+    return converted.raw().lVal;
 }
 
 bool Variant::AsBool() const {
     Variant converted;
-    if (FAILED(VariantChangeType(converted.Receive(), Source(), 0, VT_BOOL))) {
+    if (FAILED(VariantChangeType(converted.Receive(), value_.source(), 0, VT_BOOL))) {
         return false;
     }
-    return converted.value_.boolVal != VARIANT_FALSE;
+    return converted.raw().boolVal != VARIANT_FALSE;
 }
 
 Bytes Variant::AsBytes() const {
-    if (value_.vt != (VT_ARRAY | VT_UI1) || !value_.parray || SafeArrayGetDim(value_.parray) != 1) {
+    SAFEARRAY* const array = raw().parray;
+    if (type() != (VT_ARRAY | VT_UI1) || !array || SafeArrayGetDim(array) != 1) {
         return {};
     }
     LONG lower = 0;
     LONG upper = -1;
-    SafeArrayGetLBound(value_.parray, 1, &lower);
-    SafeArrayGetUBound(value_.parray, 1, &upper);
+    SafeArrayGetLBound(array, 1, &lower);
+    SafeArrayGetUBound(array, 1, &upper);
     if (upper < lower) {
         return {};
     }
     Bytes bytes(static_cast<size_t>(upper - lower) + 1);
     void* data = nullptr;
-    if (FAILED(SafeArrayAccessData(value_.parray, &data))) {
+    if (FAILED(SafeArrayAccessData(array, &data))) {
         return {};
     }
     std::memcpy(bytes.data(), data, bytes.size());
-    SafeArrayUnaccessData(value_.parray);
+    SafeArrayUnaccessData(array);
     return bytes;
 }
 
 AutomationObject Variant::AsObject() const {
     IUnknown* unknown = nullptr;
-    if (value_.vt == VT_DISPATCH) {
-        unknown = value_.pdispVal;
-    } else if (value_.vt == VT_UNKNOWN) {
-        unknown = value_.punkVal;
+    if (type() == VT_DISPATCH) {
+        unknown = raw().pdispVal;
+    } else if (type() == VT_UNKNOWN) {
+        unknown = raw().punkVal;
     }
     ComPtr<IDispatch> object;
     if (unknown) {
-        unknown->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(object.Receive()));
+        unknown->QueryInterface(IID_IDispatch, object.receiveVoid());
     }
     return AutomationObject(std::move(object));
 }
 
 AutomationObject AutomationObject::Create(std::string_view progId) {
     CLSID classId{};
-    if (FAILED(CLSIDFromProgID(TextToWide(progId).c_str(), &classId))) {
+    if (FAILED(CLSIDFromProgID(TextToUtf16(progId).c_str(), &classId))) {
         return {};
     }
     ComPtr<IDispatch> object;
     CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch,
-                     reinterpret_cast<void**>(object.Receive()));
+                     object.receiveVoid());
     return AutomationObject(std::move(object));
 }
 
@@ -220,7 +148,7 @@ HRESULT AutomationObject::Invoke(std::string_view name, WORD flags, const Varian
     if (!object_) {
         return E_POINTER;
     }
-    std::wstring wideName = TextToWide(name);
+    std::wstring wideName = TextToUtf16(name);
     LPOLESTR names[] = {wideName.data()};
     DISPID member = DISPID_UNKNOWN;
     HRESULT status = object_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);

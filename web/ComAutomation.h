@@ -1,8 +1,8 @@
 #pragma once
 
 // Late-bound COM automation: objects created by ProgID and driven by member
-// names through IDispatch, with owning wrappers for interface pointers, BSTRs
-// and VARIANTs. Texts cross the boundary as GBK.
+// names through IDispatch, and VARIANT values with their conversions. Texts
+// cross the boundary as program text (the ANSI code page).
 
 #include <windows.h>
 
@@ -12,155 +12,48 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
+
+#include "base/Com.h"
+#include "base/Text.h"
 
 namespace vendaxo::com {
 
-using Bytes = std::vector<unsigned char>;
-
-// GBK text <-> UTF-16.
-std::wstring TextToWide(std::string_view text);
-std::string WideToText(std::wstring_view wide);
-
-// One CoInitialize of the calling thread, balanced on destruction when it took.
-class ComInitialization {
-public:
-    ComInitialization();
-    ~ComInitialization();
-    ComInitialization(const ComInitialization&) = delete;
-    ComInitialization& operator=(const ComInitialization&) = delete;
-
-    bool succeeded() const { return SUCCEEDED(result_); }
-
-private:
-    HRESULT result_;
-};
-
-// Owns one reference to an interface.
-template <typename Interface>
-class ComPtr {
-public:
-    ComPtr() = default;
-    // Takes over a reference the caller already holds.
-    static ComPtr Adopt(Interface* pointer) {
-        ComPtr owner;
-        owner.pointer_ = pointer;
-        return owner;
-    }
-    // Adds a reference of its own.
-    static ComPtr Share(Interface* pointer) {
-        if (pointer) {
-            pointer->AddRef();
-        }
-        return Adopt(pointer);
-    }
-    ComPtr(const ComPtr& other) : pointer_(other.pointer_) {
-        if (pointer_) {
-            pointer_->AddRef();
-        }
-    }
-    ComPtr(ComPtr&& other) noexcept : pointer_(std::exchange(other.pointer_, nullptr)) {}
-    ComPtr& operator=(ComPtr other) noexcept {
-        std::swap(pointer_, other.pointer_);
-        return *this;
-    }
-    ~ComPtr() { Reset(); }
-
-    void Reset() {
-        if (pointer_) {
-            std::exchange(pointer_, nullptr)->Release();
-        }
-    }
-    Interface* get() const { return pointer_; }
-    Interface* operator->() const { return pointer_; }
-    explicit operator bool() const { return pointer_ != nullptr; }
-    // For out-parameters: releases what is held and hands out the slot.
-    Interface** Receive() {
-        Reset();
-        return &pointer_;
-    }
-    void** ReceiveVoid() { return reinterpret_cast<void**>(Receive()); }
-    // Another interface of the same object; empty when it has none.
-    template <typename Other>
-    ComPtr<Other> As(REFIID iid) const {
-        ComPtr<Other> other;
-        if (pointer_) {
-            pointer_->QueryInterface(iid, other.ReceiveVoid());
-        }
-        return other;
-    }
-
-private:
-    Interface* pointer_ = nullptr;
-};
-
-// Owns one BSTR.
-class Bstr {
-public:
-    Bstr() = default;
-    explicit Bstr(std::string_view text);
-    explicit Bstr(std::wstring_view wide);
-    Bstr(const Bstr&) = delete;
-    Bstr& operator=(const Bstr&) = delete;
-    Bstr(Bstr&& other) noexcept : value_(std::exchange(other.value_, nullptr)) {}
-    Bstr& operator=(Bstr&& other) noexcept;
-    ~Bstr();
-
-    BSTR get() const { return value_; }
-    // Hands the string over to the caller, who frees it.
-    BSTR Detach() { return std::exchange(value_, nullptr); }
-    std::string ToText() const;
-
-private:
-    BSTR value_ = nullptr;
-};
-
 class AutomationObject;
 
-// Owns one VARIANT. Built through the named factories, read through the As*
+// One VARIANT value. Built through the named factories, read through the As*
 // accessors, which coerce where automation allows and give an empty value
 // (empty text, 0, false, no bytes, no object) where it does not.
 class Variant {
 public:
-    Variant();
-    Variant(const Variant& other);
-    Variant& operator=(const Variant& other);
-    Variant(Variant&& other) noexcept;
-    Variant& operator=(Variant&& other) noexcept;
-    ~Variant();
-
     static Variant FromText(std::string_view text);
     static Variant FromInt(int value);
     static Variant FromBool(bool value);
-    static Variant FromBytes(const Bytes& bytes);
+    static Variant FromBytes(const base::Bytes& bytes);
     static Variant FromObject(IDispatch* object);
     // Takes over the contents of `raw`, which is left VT_EMPTY.
     static Variant Adopt(VARIANT& raw);
 
-    VARTYPE type() const { return value_.vt; }
-    bool empty() const { return value_.vt == VT_EMPTY; }
+    VARTYPE type() const { return value_.get().vt; }
+    bool empty() const { return type() == VT_EMPTY; }
     std::string AsText() const;
     int AsInt() const;
     bool AsBool() const;
-    Bytes AsBytes() const;
+    base::Bytes AsBytes() const;
     AutomationObject AsObject() const;
 
-    const VARIANT& raw() const { return value_; }
+    const VARIANT& raw() const { return value_.get(); }
     // Clears the value and hands out the VARIANT for an out-parameter.
-    VARIANT* Receive();
+    VARIANT* Receive() { return value_.receive(); }
 
 private:
-    // The OLE functions that read a VARIANT are declared without const.
-    VARIANT* Source() const { return const_cast<VARIANT*>(&value_); }
-
-    VARIANT value_;
+    base::UniqueVariant value_;
 };
 
 // An IDispatch object driven by member names.
 class AutomationObject {
 public:
     AutomationObject() = default;
-    explicit AutomationObject(ComPtr<IDispatch> object) : object_(std::move(object)) {}
+    explicit AutomationObject(base::ComPtr<IDispatch> object) : object_(std::move(object)) {}
 
     // The object registered under `progId`; empty when it cannot be created.
     static AutomationObject Create(std::string_view progId);
@@ -186,7 +79,7 @@ public:
                    Variant* result) const;
 
 private:
-    ComPtr<IDispatch> object_;
+    base::ComPtr<IDispatch> object_;
 };
 
 }  // namespace vendaxo::com

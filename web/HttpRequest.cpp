@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "base/InternetHandle.h"
 #include "web/Cookies.h"
-#include "web/InternetHandle.h"
 #include "web/TextRules.h"
 #include "web/UrlParsers.h"
 
@@ -64,13 +64,14 @@ void CompleteHeaders(std::string& headers, std::string_view url, const std::stri
     }
 }
 
-InternetHandle OpenRoot(const std::string& agent, const std::optional<std::string>& proxy) {
+base::UniqueInternetHandle OpenRoot(const std::string& agent,
+                                    const std::optional<std::string>& proxy) {
     if (proxy) {
         const std::string proxyList = "http=" + *proxy;
-        return InternetHandle(
+        return base::UniqueInternetHandle(
             InternetOpenA(agent.c_str(), INTERNET_OPEN_TYPE_PROXY, proxyList.c_str(), "", 0));
     }
-    return InternetHandle(
+    return base::UniqueInternetHandle(
         InternetOpenA(agent.c_str(), INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
 }
 
@@ -136,19 +137,19 @@ std::optional<Reply> PerformRequest(std::string_view url, const HttpRequestOptio
     Bytes postBytes = options.postBytes ? *options.postBytes : Bytes();
 
     const char* verb = options.method == 1 ? "POST" : "GET";
-    const InternetHandle root = OpenRoot(UserAgentFor(headers), options.proxy);
+    const base::UniqueInternetHandle root = OpenRoot(UserAgentFor(headers), options.proxy);
     if (!root) {
         return std::nullopt;
     }
-    const InternetHandle connection(
+    const base::UniqueInternetHandle connection(
         InternetConnectA(root.get(), UrlHost(url).c_str(), static_cast<INTERNET_PORT>(UrlPort(url)),
                          nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
     if (!connection) {
         return std::nullopt;
     }
     const DWORD flags = HttpRequestFlags(url, options.cookies != nullptr, options.noRedirect);
-    const InternetHandle request(HttpOpenRequestA(connection.get(), verb, UrlPath(url).c_str(),
-                                                  "HTTP/1.1", nullptr, nullptr, flags, 0));
+    const base::UniqueInternetHandle request(HttpOpenRequestA(
+        connection.get(), verb, UrlPath(url).c_str(), "HTTP/1.1", nullptr, nullptr, flags, 0));
     if (!request) {
         return std::nullopt;
     }

@@ -43,7 +43,7 @@ private:
     int BytePosition(std::string_view text, int firstIndex) const;
     void Release();
 
-    com::ComInitialization com_;
+    base::ComInitialization com_;
     com::AutomationObject regExp_;
     com::AutomationObject matches_;
     std::string subject_;

@@ -1,18 +1,22 @@
 #!/usr/bin/env python3
-"""Draws the pictures the skin core needs and writes them as PNG files and as byte
-constants in the {1, length, data} form.
+"""Draws the pictures the skin needs and writes the pictures library: for each picture
+a PNG file, and a header and a source that hold the PNG as a byte constant in the
+{1, length, data} form, and the library's CMakeLists.txt.
 
-    python3 resources/tools/draw_pictures.py
+    python3 resources/tools/draw_pictures.py [FOLDER]
 
-Writes resources/pictures/toggle_strip.png and skin/core/TogglePictureData.cpp. Only the
-standard library is used, so the output is the same on every machine.
+Writes into resources/pictures/, or into FOLDER when one is given (scripts/check
+regenerates into a temporary folder to see that the checked-in files are current).
+Only the standard library is used, so the output is the same on every machine.
 """
 
 import pathlib
 import struct
+import sys
 import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+GENERATED_NOTE = "Written by resources/tools/draw_pictures.py; change the pictures there, not here."
 SUPERSAMPLING = 4
 
 # The toggle strip: six cells of 21 x 16 divided by opaque magenta columns.
@@ -132,28 +136,87 @@ def toggle_strip():
     return png_bytes(STRIP_WIDTH, STRIP_HEIGHT, canvas.pixels)
 
 
-def constant_source(name, data, header_name):
-    stored = struct.pack("<II", 1, len(data)) + data
+class Picture:
+    """One picture of the library: its PNG bytes, the stem of its file names, the name
+    of its constant and what it shows (said in the header)."""
+
+    def __init__(self, png, file_stem, source_stem, constant, description):
+        self.png = png
+        self.file_stem = file_stem
+        self.source_stem = source_stem
+        self.constant = constant
+        self.description = description
+
+
+def comment_lines(text):
+    """`text` as // lines of at most 100 columns."""
+    lines, line = [], "//"
+    for word in text.split():
+        if len(line) + 1 + len(word) > 100:
+            lines.append(line)
+            line = "//"
+        line += " " + word
+    lines.append(line)
+    return "\n".join(lines)
+
+
+def header_source(picture):
+    return (
+        "#pragma once\n\n"
+        "// %s\n\n"
+        "#include <cstddef>\n"
+        "#include <cstdint>\n\n"
+        "namespace vendaxo::pictures {\n\n"
+        "%s\n"
+        "// Stored as two little-endian 32-bit words, 1 and the length, then the PNG.\n"
+        "extern const std::uint8_t %s[];\n"
+        "extern const std::size_t %sSize;\n\n"
+        "}  // namespace vendaxo::pictures\n" % (GENERATED_NOTE, comment_lines(picture.description),
+                                                 picture.constant, picture.constant))
+
+
+def constant_source(picture):
+    stored = struct.pack("<II", 1, len(picture.png)) + picture.png
     lines = []
     for start in range(0, len(stored), 16):
         lines.append("    " + ", ".join("0x%02X" % b for b in stored[start:start + 16]) + ",")
     return (
-        "// Written by resources/tools/draw_pictures.py; draw the picture there, not here.\n"
-        '#include "%s"\n\n'
-        "namespace vendaxo::skin {\n\n"
-        "// {1, length} as two little-endian 32-bit words, then the PNG.\n"
+        "// %s\n"
+        '#include "resources/pictures/%s.h"\n\n'
+        "namespace vendaxo::pictures {\n\n"
         "const std::uint8_t %s[%d] = {\n%s\n};\n"
         "const std::size_t %sSize = sizeof(%s);\n\n"
-        "}  // namespace vendaxo::skin\n" % (header_name, name, len(stored), "\n".join(lines),
-                                              name, name))
+        "}  // namespace vendaxo::pictures\n" % (GENERATED_NOTE, picture.source_stem,
+                                                 picture.constant, len(stored), "\n".join(lines),
+                                                 picture.constant, picture.constant))
+
+
+def library_cmake(pictures):
+    sources = "\n".join("    %s.cpp" % picture.source_stem for picture in pictures)
+    return (
+        "# %s\n"
+        "# The pictures the skin draws with, as byte constants; it depends on nothing.\n"
+        "vendaxo_add_library(vendaxo_pictures\n"
+        "  SOURCES\n%s)\n" % (GENERATED_NOTE, sources))
+
+
+def pictures():
+    return [
+        Picture(toggle_strip(), "toggle_strip", "ToggleStrip", "toggleStripPng",
+                "The check-box toggle strip: a 131 x 16 RGBA PNG of six 21 x 16 cells divided "
+                "by opaque magenta columns at x = 21, 43, 65, 87 and 109."),
+    ]
 
 
 def main():
-    strip = toggle_strip()
-    (ROOT / "resources/pictures").mkdir(parents=True, exist_ok=True)
-    (ROOT / "resources/pictures/toggle_strip.png").write_bytes(strip)
-    (ROOT / "skin/core/TogglePictureData.cpp").write_text(
-        constant_source("toggleStripPng", strip, "skin/core/TogglePicture.h"))
+    folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "resources/pictures"
+    folder.mkdir(parents=True, exist_ok=True)
+    drawn = pictures()
+    for picture in drawn:
+        (folder / (picture.file_stem + ".png")).write_bytes(picture.png)
+        (folder / (picture.source_stem + ".h")).write_text(header_source(picture))
+        (folder / (picture.source_stem + ".cpp")).write_text(constant_source(picture))
+    (folder / "CMakeLists.txt").write_text(library_cmake(drawn))
 
 
 if __name__ == "__main__":

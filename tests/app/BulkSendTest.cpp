@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "base/KernelHandles.h"
 #include "app/Globals.h"
 #include "app/ReplyCodes.h"
 #include "forms/Controls.h"
@@ -22,19 +23,18 @@ public:
     HeldSendReplies() : release_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
         MainWindowTest::Server().service().SetBeforeSendReply([this] {
             ++held_;
-            WaitForSingleObject(release_, 30000);
+            WaitForSingleObject(release_.get(), 30000);
         });
     }
     ~HeldSendReplies() {
         Release();
         MainWindowTest::Server().service().SetBeforeSendReply(nullptr);
-        CloseHandle(release_);
     }
-    void Release() { SetEvent(release_); }
+    void Release() { SetEvent(release_.get()); }
     int held() const { return held_; }
 
 private:
-    HANDLE release_;
+    base::UniqueKernelHandle release_;
     std::atomic<int> held_{0};
 };
 

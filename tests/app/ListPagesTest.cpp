@@ -2,6 +2,8 @@
 // column rules, and deleting an upgrade task through the list's menu.
 #include <windows.h>
 
+#include "base/KernelHandles.h"
+#include "base/UserObjects.h"
 #include "forms/Controls.h"
 #include "forms/ListView.h"
 #include "forms/Properties.h"
@@ -38,17 +40,13 @@ service::Coupon MakeCoupon(int faceValue, const char* end, int threshold) {
 }
 
 std::string ClipboardText() {
-    std::string text;
-    if (OpenClipboard(nullptr)) {
-        if (const HANDLE data = GetClipboardData(CF_TEXT)) {
-            if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
-                text = bytes;
-                GlobalUnlock(data);
-            }
-        }
-        CloseClipboard();
+    const base::ClipboardSession clipboard;
+    if (!clipboard.open()) {
+        return {};
     }
-    return text;
+    const base::GlobalLockScope data(GetClipboardData(CF_TEXT));
+    const auto* text = static_cast<const char*>(data.bytes());
+    return text ? std::string(text) : std::string();
 }
 
 TEST_F(ListTest, CouponsAreListedValidThenExpiredAroundASeparatorRow) {

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "app/Globals.h"
 #include "app/StartProgram.h"
 #include "forms/Controls.h"
 #include "forms/Program.h"
 #include "forms/Properties.h"
 #include "forms/Testing.h"
 #include "forms/Text.h"
+#include "gdiplus/ColourMatrix.h"
 
 namespace vendaxo::app::test {
 
@@ -16,8 +18,27 @@ const double kLoadTime = forms::TextToDateTime("2015-01-05 14:30:00");
 namespace {
 
 size_t requestsBefore = 0;
+StateAtLoad stateAtLoad;
+
+bool AllZero(const Gdiplus::ColorMatrix* matrix) {
+    if (!matrix) {
+        return false;
+    }
+    for (const auto& row : matrix->m) {
+        for (float element : row) {
+            if (element != 0.0f) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 }  // namespace
+
+const StateAtLoad& MainWindowTest::AtLoad() {
+    return stateAtLoad;
+}
 
 service::LocalCouponServer& MainWindowTest::Server() {
     static auto* server = new service::LocalCouponServer();
@@ -31,7 +52,11 @@ void MainWindowTest::SetUpTestSuite() {
         SetEnvironmentVariableA("VENDAXO_CONTACT", "20150105");
         forms::testing::DisableBrowserControls();
         forms::testing::SetClock(kLoadTime);
-        return LoadMainProgram() != nullptr;
+        const bool windowLoaded = LoadMainProgram() != nullptr;
+        stateAtLoad.colourMatrixAllZero = AllZero(gdiplus::colourMatrix.get());
+        stateAtLoad.workerEmpty = !sendWorkerThread;
+        stateAtLoad.activityName = Text(编辑框_名称);
+        return windowLoaded;
     }();
     ASSERT_TRUE(loaded);
 }

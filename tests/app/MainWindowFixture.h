@@ -21,12 +21,21 @@ namespace vendaxo::app::test {
 // 2015-01-05 14:30:00 as an OLE date: the clock the window is loaded with.
 extern const double kLoadTime;
 
+// What LoadMainProgram left behind, read as it returned, before any message of a
+// test ran: the tests of the start see it whatever order they run in.
+struct StateAtLoad {
+    bool colourMatrixAllZero = false;
+    bool workerEmpty = false;
+    std::string activityName;
+};
+
 class MainWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
     void SetUp() override;
 
 public:
+    static const StateAtLoad& AtLoad();
     static service::LocalCouponServer& Server();
     static service::CouponService& Service() { return Server().service(); }
     // Requests received since the test began.

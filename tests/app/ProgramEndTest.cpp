@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/KernelHandles.h"
 #include "forms/SystemCommands.h"
 
 namespace {
@@ -16,14 +17,14 @@ TEST(ProgramEnd, ClosingTheWindowEndsTheLoopTheWorkerAndTheGlobals) {
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                nullptr, &startup, &process));
-    const DWORD waited = WaitForSingleObject(process.hProcess, 60000);
+    const vendaxo::base::UniqueKernelHandle child(process.hProcess);
+    const vendaxo::base::UniqueKernelHandle childThread(process.hThread);
+    const DWORD waited = WaitForSingleObject(child.get(), 60000);
     DWORD exitCode = 0;
-    GetExitCodeProcess(process.hProcess, &exitCode);
+    GetExitCodeProcess(child.get(), &exitCode);
     if (waited != WAIT_OBJECT_0) {
-        TerminateProcess(process.hProcess, 9);
+        TerminateProcess(child.get(), 9);
     }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     EXPECT_EQ(waited, WAIT_OBJECT_0);
     EXPECT_EQ(exitCode, 0u);
 }

@@ -12,6 +12,7 @@
 #include "app/StartProgram.h"
 #include "forms/Program.h"
 #include "forms/Testing.h"
+#include "gdiplus/ColourMatrix.h"
 #include "service/HttpBridge.h"
 
 namespace {
@@ -40,7 +41,7 @@ int main() {
     const bool workerStarted = static_cast<bool>(sendWorkerThread);
     const bool workerEnded =
         workerStarted && WaitForSingleObject(sendWorkerThread.get(), 0) == WAIT_OBJECT_0;
-    const bool globalsFreed = colourMatrix == nullptr;
+    const bool globalsFreed = vendaxo::gdiplus::colourMatrix == nullptr;
     const bool windowGone = !IsWindow(vendaxo::forms::WindowHandle(主窗口));
     // A late log line finds no window and does nothing.
     AppendLog("窗口已关闭");

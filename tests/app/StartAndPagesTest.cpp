@@ -11,7 +11,10 @@
 #include "forms/SystemCommands.h"
 #include "forms/Testing.h"
 #include "forms/Text.h"
+#include "gdiplus/ColourMatrix.h"
+#include "gdiplus/Wrappers.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/GdiplusSession.h"
 
 namespace vendaxo::app::test {
 namespace {
@@ -20,19 +23,33 @@ using StartTest = MainWindowTest;
 using PageTest = MainWindowTest;
 
 TEST_F(StartTest, GlobalsAreBuiltAndTheCreatedEventRanInsideTheLoad) {
-    // No loop has run yet in this program: the filled name comes from the load itself.
-    ASSERT_NE(colourMatrix, nullptr);
-    for (const auto& row : *colourMatrix) {
-        for (float element : row) {
-            EXPECT_EQ(element, 0.0f);
-        }
-    }
-    EXPECT_FALSE(sendWorkerThread);
-    EXPECT_EQ(Text(编辑框_名称), "2015年01月05日会员送优惠券活动");
+    // Read as the load returned, before any loop ran: the filled name comes from the
+    // load itself.
+    EXPECT_TRUE(AtLoad().colourMatrixAllZero);
+    EXPECT_TRUE(AtLoad().workerEmpty);
+    EXPECT_EQ(AtLoad().activityName, "2015年01月05日会员送优惠券活动");
+}
+
+TEST_F(StartTest, TheMatrixTheDrawingUsesLivesFromStartToEnd) {
+    // The end frees it: ProgramEnd sees that in a process of its own.
+    ASSERT_NE(gdiplus::colourMatrix, nullptr);
+    const Gdiplus::ColorMatrix* const shared = gdiplus::colourMatrix.get();
+    const vendaxo::test::GdiplusSession session;
+    ASSERT_TRUE(session.started());
+    gdiplus::BitmapWrapper picture;
+    ASSERT_TRUE(picture.CreateEmptyBitmap(1, 1));
+    gdiplus::BitmapWrapper target;
+    ASSERT_TRUE(target.CreateEmptyBitmap(1, 1));
+    gdiplus::GraphicsWrapper graphics;
+    ASSERT_TRUE(graphics.GetImageGraphicsContext(target));
+    graphics.DrawImageWithOpacity(picture, 0, 0, 1, 1, 0, 0, 1, 1, 0.75f);
+    EXPECT_EQ(gdiplus::colourMatrix.get(), shared);
+    EXPECT_FLOAT_EQ(shared->m[3][3], 0.75f);
+    EXPECT_FLOAT_EQ(shared->m[4][4], 1.0f);
 }
 
 TEST_F(StartTest, StopBeforeAnyStartOnlyLogs) {
-    // The first action of this program: no worker was ever started.
+    // No test of this program starts a worker, so the stop finds none to stop.
     const size_t lines = LogLineCount();
     Click(按钮12);
     EXPECT_EQ(LogLineCount(), lines + 1);

@@ -100,7 +100,8 @@ TEST_F(TagTest, OnlyOptionsWithANumericIdAndACommaBecomeItems) {
     EXPECT_EQ(forms::GetPropertyAs<std::int32_t>(Ctl(组合框1), forms::kComboSelection), -1);
 }
 
-// Fills the coupon form with the values of the example in the documentation.
+// Fills the coupon form: "店庆券" worth 10, valid from 2015-01-05 08:00 to
+// 2015-02-05 17:30, for orders of at least 99.
 void FillExampleCoupon() {
     MainWindowTest::SetText(编辑框_优惠卷名称, "店庆券");
     SendMessageA(forms::ControlHandle(Ctl(单选框3)), BM_CLICK, 0, 0);

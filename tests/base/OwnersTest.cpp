@@ -1,3 +1,6 @@
+// Winsock must come before windows.h.
+#include <winsock2.h>
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,6 +11,7 @@
 
 #include "base/GdiObjects.h"
 #include "base/KernelHandles.h"
+#include "base/Socket.h"
 #include "base/UserObjects.h"
 #include "tests/support/GdiObjectCount.h"
 #include "tests/support/TestWindow.h"
@@ -196,6 +200,21 @@ TEST(KernelOwners, CloseHandlesAndFreeGlobalMemory) {
         EXPECT_EQ(GlobalFlags(memory.get()) & GMEM_LOCKCOUNT, 1u);
     }
     EXPECT_EQ(GlobalFlags(memory.get()) & GMEM_LOCKCOUNT, 0u);
+}
+
+TEST(SocketOwner, ClosesItsSocket) {
+    WSADATA winsock{};
+    ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &winsock), 0);
+    UniqueSocket::Handle released = UniqueSocket::Handle();
+    {
+        const UniqueSocket owner(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
+        ASSERT_TRUE(owner);
+        released = owner.get();
+    }
+    EXPECT_EQ(closesocket(released), SOCKET_ERROR);
+    EXPECT_EQ(WSAGetLastError(), WSAENOTSOCK);
+    EXPECT_FALSE(UniqueSocket(INVALID_SOCKET));
+    WSACleanup();
 }
 
 }  // namespace

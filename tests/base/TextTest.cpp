@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "base/Com.h"
 #include "base/Text.h"
 
 namespace {
@@ -28,24 +27,6 @@ TEST(BytesOfConstant, ReadsTheOneLengthDataForm) {
     const std::uint8_t wrongTag[] = {2, 0, 0, 0, 1, 0, 0, 0, 'a'};
     EXPECT_TRUE(BytesOfConstant(wrongTag, sizeof(wrongTag)).empty());
     EXPECT_TRUE(BytesOfConstant(nullptr, 0).empty());
-}
-
-TEST(ComOwners, BstrAndVariantHoldTheirValues) {
-    Bstr text("会员");
-    EXPECT_EQ(text.view(), std::wstring_view(L"\u4F1A\u5458"));
-    EXPECT_EQ(text.ToText(), "会员");
-    Bstr moved(std::move(text));
-    EXPECT_EQ(text.get(), nullptr);
-    EXPECT_EQ(moved.ToText(), "会员");
-
-    UniqueVariant variant;
-    VARIANT* slot = variant.receive();
-    slot->vt = VT_BSTR;
-    slot->bstrVal = moved.release();
-    UniqueVariant copy = variant;
-    ASSERT_EQ(copy.get().vt, VT_BSTR);
-    EXPECT_NE(copy.get().bstrVal, variant.get().bstrVal);
-    EXPECT_EQ(std::wstring_view(copy.get().bstrVal), std::wstring_view(L"\u4F1A\u5458"));
 }
 
 }  // namespace

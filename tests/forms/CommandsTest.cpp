@@ -8,6 +8,8 @@
 #include <limits>
 #include <thread>
 
+#include "base/KernelHandles.h"
+#include "base/UserObjects.h"
 #include "forms/Controls.h"
 #include "forms/Program.h"
 #include "forms/Properties.h"
@@ -134,13 +136,11 @@ TEST_F(FormsCommands, RunDirectoryHoldsTheProgram) {
 
 TEST_F(FormsCommands, TextGoesOnTheClipboard) {
     ASSERT_TRUE(PutTextOnClipboard("<tr align=\"center\">会员</tr>"));
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    const HANDLE data = GetClipboardData(CF_TEXT);
-    ASSERT_NE(data, nullptr);
-    const auto* text = static_cast<const char*>(GlobalLock(data));
-    EXPECT_STREQ(text, "<tr align=\"center\">会员</tr>");
-    GlobalUnlock(data);
-    CloseClipboard();
+    const base::ClipboardSession clipboard;
+    ASSERT_TRUE(clipboard.open());
+    const base::GlobalLockScope data(GetClipboardData(CF_TEXT));
+    ASSERT_NE(data.bytes(), nullptr);
+    EXPECT_STREQ(static_cast<const char*>(data.bytes()), "<tr align=\"center\">会员</tr>");
 }
 
 HWND LoadOneControlWindow(std::uint32_t windowId, ControlTemplate control) {

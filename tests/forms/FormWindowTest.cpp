@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/Com.h"
 #include "forms/Controls.h"
 #include "forms/Program.h"
 #include "forms/Properties.h"
@@ -412,13 +413,11 @@ TEST_F(FormWindow, LogAppendsFromAWorkerThreadKeepEveryLineInOrder) {
 }
 
 std::wstring LocationOf(IWebBrowser2* browser) {
-    BSTR location = nullptr;
-    if (FAILED(browser->get_LocationURL(&location)) || !location) {
+    base::Bstr location;
+    if (FAILED(browser->get_LocationURL(location.receive()))) {
         return {};
     }
-    std::wstring text(location, SysStringLen(location));
-    SysFreeString(location);
-    return text;
+    return std::wstring(location.view());
 }
 
 TEST_F(FormWindow, BrowserBoxHostsTheWebBrowserAndTakesNavigations) {

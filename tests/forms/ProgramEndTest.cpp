@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/KernelHandles.h"
 #include "forms/Program.h"
 
 namespace vendaxo::forms::test {
@@ -41,13 +42,13 @@ Outcome RunHelper(const std::string& mode) {
         ADD_FAILURE() << "could not start " << command;
         return outcome;
     }
-    if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
+    const base::UniqueKernelHandle child(process.hProcess);
+    const base::UniqueKernelHandle childThread(process.hThread);
+    if (WaitForSingleObject(child.get(), 60000) != WAIT_OBJECT_0) {
         ADD_FAILURE() << mode << " did not end";
-        TerminateProcess(process.hProcess, 3);
+        TerminateProcess(child.get(), 3);
     }
-    GetExitCodeProcess(process.hProcess, &outcome.exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    GetExitCodeProcess(child.get(), &outcome.exitCode);
     std::ifstream file(journal);
     std::stringstream text;
     text << file.rdbuf();

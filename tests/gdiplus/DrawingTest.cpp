@@ -241,18 +241,33 @@ TEST_F(Drawing, ImagesAreDrawnScaledAndIntoParallelograms) {
     EXPECT_EQ(canvas.At(1, 5), kWhite);
 }
 
-TEST_F(Drawing, DrawingWithAnOpacityStoresNoStatus) {
+TEST_F(Drawing, DrawingWithAnOpacityWritesTheDiagonalOfTheMatrixAndStoresNoStatus) {
     BitmapWrapper picture;
     ASSERT_TRUE(picture.CreateEmptyBitmap(1, 1));
     picture.BitmapSetPixel(0, 0, kBlack);
+    CreateColourMatrix();
+    colourMatrix->m[0][1] = 0.25f;
     Canvas canvas(2, 2);
     MarkStatus();
     canvas.graphics.DrawImageWithOpacity(picture, 0, 0, 2, 2, 0, 0, 1, 1, 0.5f);
     EXPECT_EQ(lastGdiplusStatus, Gdiplus::ProfileNotFound);
     EXPECT_NEAR(Red(canvas.At(0, 0)), 128, 12);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_FLOAT_EQ(colourMatrix.m[i][i], i == 3 ? 0.5f : 1.0f);
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const float diagonal = row == 3 ? 0.5f : 1.0f;
+            const float offDiagonal = row == 0 && column == 1 ? 0.25f : 0.0f;
+            EXPECT_FLOAT_EQ(colourMatrix->m[row][column], row == column ? diagonal : offDiagonal)
+                << row << ", " << column;
+        }
     }
+
+    // Without the shared matrix (before the program's start, after its end) the
+    // drawing still applies the opacity.
+    FreeColourMatrix();
+    Canvas alone(2, 2);
+    alone.graphics.DrawImageWithOpacity(picture, 0, 0, 2, 2, 0, 0, 1, 1, 0.25f);
+    EXPECT_NEAR(Red(alone.At(0, 0)), 191, 12);
+    EXPECT_EQ(colourMatrix, nullptr);
 }
 
 TEST_F(Drawing, SongTiTextIsDrawnAndMeasured) {

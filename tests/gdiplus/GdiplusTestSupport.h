@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/GdiObjects.h"
 #include "gdiplus/Wrappers.h"
+#include "tests/support/GdiObjectCount.h"
 #include "tests/support/GdiplusSession.h"
 #include "tests/support/Pixels.h"
 

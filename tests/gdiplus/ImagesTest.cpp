@@ -138,7 +138,7 @@ TEST_F(Images, FilesAreSavedInTheDefaultFormatsAndLoadBack) {
     EXPECT_EQ(Bytes(ownBytes.begin(), ownBytes.begin() + 8), kPngSignature);
 
     const std::string bmpName = TempPath("vendaxo-default.bmp");
-    ASSERT_TRUE(png.SaveImageToFileW(TextToUtf16(bmpName).c_str()));
+    ASSERT_TRUE(png.SaveImageToFileW(base::TextToUtf16(bmpName).c_str()));
     const Bytes bmpBytes = ReadFile(bmpName);
     ASSERT_GE(bmpBytes.size(), 2u);
     EXPECT_EQ(bmpBytes[0], 'B');
@@ -148,7 +148,7 @@ TEST_F(Images, FilesAreSavedInTheDefaultFormatsAndLoadBack) {
     ASSERT_TRUE(fromFile.LoadImageFromFile(ownFormat));
     EXPECT_EQ(fromFile.GetImageWidth(), 3u);
     BitmapWrapper bitmapFromFile;
-    ASSERT_TRUE(bitmapFromFile.CreateBitmapFromFileW(TextToUtf16(bmpName).c_str()));
+    ASSERT_TRUE(bitmapFromFile.CreateBitmapFromFileW(base::TextToUtf16(bmpName).c_str()));
     ExpectPattern(bitmapFromFile);
     ImageWrapper missing;
     EXPECT_FALSE(missing.LoadImageFromFile(TempPath("vendaxo-missing.png")));
@@ -256,23 +256,26 @@ TEST_F(Images, EmptyBitmapPixelsAndAreas) {
     EXPECT_EQ(lastGdiplusStatus, Gdiplus::ProfileNotFound);
 }
 
-TEST_F(Images, HbitmapAndHiconRoundTrips) {
+TEST_F(Images, HbitmapAndHiconRoundTripsAndAreTheCallersToFree) {
     BitmapWrapper source = PatternBitmap();
-    HBITMAP gdiBitmap = source.CreateHBITMAPFromBitmap(0xFF000000);
-    ASSERT_NE(gdiBitmap, nullptr);
-    BitmapWrapper fromGdi;
-    ASSERT_TRUE(fromGdi.CreateBitmapFromHBITMAP(gdiBitmap));
-    DeleteObject(gdiBitmap);
-    EXPECT_EQ(fromGdi.GetImageWidth(), 3u);
-    EXPECT_TRUE(ArgbNear(fromGdi.BitmapGetPixel(2, 1), 0xFFA07033u, 0));
+    const int before = vendaxo::test::LiveGdiObjectCount();
+    {
+        const base::UniqueBitmap gdiBitmap(source.CreateHBITMAPFromBitmap(0xFF000000));
+        ASSERT_TRUE(gdiBitmap);
+        EXPECT_EQ(vendaxo::test::LiveGdiObjectCount(), before + 1);
+        BitmapWrapper fromGdi;
+        ASSERT_TRUE(fromGdi.CreateBitmapFromHBITMAP(gdiBitmap.get()));
+        EXPECT_EQ(fromGdi.GetImageWidth(), 3u);
+        EXPECT_TRUE(ArgbNear(fromGdi.BitmapGetPixel(2, 1), 0xFFA07033u, 0));
 
-    HICON icon = source.CreateHICONFromBitmap();
-    ASSERT_NE(icon, nullptr);
-    BitmapWrapper fromIcon;
-    ASSERT_TRUE(fromIcon.CreateBitmapFromHICON(icon));
-    DestroyIcon(icon);
-    EXPECT_EQ(fromIcon.GetImageWidth(), 3u);
-    EXPECT_TRUE(ArgbNear(fromIcon.BitmapGetPixel(1, 0), 0xFF500033u, 0));
+        const base::UniqueIcon icon(source.CreateHICONFromBitmap());
+        ASSERT_TRUE(icon);
+        BitmapWrapper fromIcon;
+        ASSERT_TRUE(fromIcon.CreateBitmapFromHICON(icon.get()));
+        EXPECT_EQ(fromIcon.GetImageWidth(), 3u);
+        EXPECT_TRUE(ArgbNear(fromIcon.BitmapGetPixel(1, 0), 0xFF500033u, 0));
+    }
+    EXPECT_EQ(vendaxo::test::LiveGdiObjectCount(), before);
 }
 
 TEST_F(Images, CopyAndCloneSurviveTheOriginal) {

@@ -35,16 +35,14 @@ TEST_F(Objects, FontsFromFamilyNamesAndGdiFonts) {
     EXPECT_TRUE(missing.IsEmpty());
     EXPECT_EQ(lastGdiplusStatus, Gdiplus::InvalidParameter);  // GdipCreateFont's, not the delete's
 
-    HDC screen = GetDC(nullptr);
-    HFONT gdiFont = CreateFontA(-20, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE, GB2312_CHARSET, 0, 0,
-                                0, 0, "宋体");
+    const base::WindowDc screen = base::WindowDc::OfScreen();
+    const base::UniqueFont gdiFont(CreateFontA(-20, 0, 0, 0, FW_NORMAL, TRUE, FALSE, FALSE,
+                                               GB2312_CHARSET, 0, 0, 0, 0, "宋体"));
     FontWrapper fromHfont;
-    ASSERT_TRUE(fromHfont.CreateFontFromHfont(screen, gdiFont));
+    ASSERT_TRUE(fromHfont.CreateFontFromHfont(screen.get(), gdiFont.get()));
     EXPECT_EQ(fromHfont.GetFontStyle() & Gdiplus::FontStyleItalic, Gdiplus::FontStyleItalic);
     FontWrapper fromDc;
-    EXPECT_TRUE(fromDc.CreateFontFromHfont(screen, nullptr));
-    DeleteObject(gdiFont);
-    ReleaseDC(nullptr, screen);
+    EXPECT_TRUE(fromDc.CreateFontFromHfont(screen.get(), nullptr));
 
     FontFamilyWrapper family;
     ASSERT_TRUE(font.GetFamily(family));

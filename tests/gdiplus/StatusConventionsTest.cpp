@@ -173,14 +173,6 @@ TEST_F(StatusConventions, FamilyAndCollectionWrappersDeleteNothingWhenDestroyed)
     EXPECT_TRUE(family.DeleteFontFamily());
 }
 
-TEST_F(StatusConventions, TextConversionsRoundTripThroughTheAnsiCodePage) {
-    EXPECT_EQ(TextToUtf16(""), std::wstring());
-    EXPECT_EQ(TextToUtf16("ab"), std::wstring(L"ab"));
-    EXPECT_EQ(TextToUtf16("宋体"), std::wstring(L"\u5B8B\u4F53"));
-    EXPECT_EQ(Utf16ToText(L"\u5B8B\u4F53"), std::string("宋体"));
-    EXPECT_EQ(Utf16ToText(L""), std::string());
-}
-
 TEST_F(StatusConventions, GuidTextsAreBracedUpperCase) {
     const std::string bmp = GuidToText(Gdiplus::ImageFormatBMP);
     EXPECT_EQ(bmp, "{B96B3CAB-0728-11D3-9D7B-0000F81EF32E}");

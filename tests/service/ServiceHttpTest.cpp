@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/KernelHandles.h"
 #include "service/HttpBridge.h"
 #include "web/HttpRequest.h"
 
@@ -82,32 +83,34 @@ public:
         SetEnvironmentVariableA("VENDAXO_SERVICE_PORT", portVariable);
         STARTUPINFOA startup{};
         startup.cb = sizeof(startup);
-        started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE,
-                                  CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process_) != 0;
+        PROCESS_INFORMATION process{};
+        if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                           nullptr, nullptr, &startup, &process)) {
+            process_.reset(process.hProcess);
+            thread_.reset(process.hThread);
+        }
         SetEnvironmentVariableA("VENDAXO_SERVICE_PORT", nullptr);
     }
     ~StandaloneService() {
-        if (started_) {
-            TerminateProcess(process_.hProcess, 0);
-            WaitForSingleObject(process_.hProcess, 10000);
-            CloseHandle(process_.hThread);
-            CloseHandle(process_.hProcess);
+        if (process_) {
+            TerminateProcess(process_.get(), 0);
+            WaitForSingleObject(process_.get(), 10000);
         }
     }
-    bool started() const { return started_; }
+    bool started() const { return static_cast<bool>(process_); }
     // The exit code once the program has ended within `timeoutMs`, else -2.
     long ExitCode(DWORD timeoutMs) const {
-        if (WaitForSingleObject(process_.hProcess, timeoutMs) != WAIT_OBJECT_0) {
+        if (WaitForSingleObject(process_.get(), timeoutMs) != WAIT_OBJECT_0) {
             return -2;
         }
         DWORD code = 0;
-        GetExitCodeProcess(process_.hProcess, &code);
+        GetExitCodeProcess(process_.get(), &code);
         return static_cast<long>(code);
     }
 
 private:
-    PROCESS_INFORMATION process_{};
-    bool started_ = false;
+    base::UniqueKernelHandle process_;
+    base::UniqueKernelHandle thread_;
 };
 
 // Polls the tag page until it answers or ten seconds pass.

@@ -27,41 +27,17 @@ bool ArgbNear(std::uint32_t a, std::uint32_t b, int tolerance) {
     return true;
 }
 
-MemoryCanvas::MemoryCanvas(int width, int height) : width_(width), height_(height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bits_ = static_cast<std::uint32_t*>(bits);
-    if (dc_ && bitmap_) {
-        previous_ = SelectObject(dc_, bitmap_);
-    }
-}
-
-MemoryCanvas::~MemoryCanvas() {
-    if (dc_ && previous_) {
-        SelectObject(dc_, previous_);
-    }
-    if (bitmap_) {
-        DeleteObject(bitmap_);
-    }
-    if (dc_) {
-        DeleteDC(dc_);
-    }
-}
+MemoryCanvas::MemoryCanvas(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(base::BitmapDc::CreateDib(nullptr, width, height, &bits_)) {}
 
 std::uint32_t MemoryCanvas::Raw(int x, int y) const {
     if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_) {
         return 0;
     }
     GdiFlush();
-    return bits_[y * width_ + x];
+    return static_cast<const std::uint32_t*>(bits_)[y * width_ + x];
 }
 
 }  // namespace vendaxo::test

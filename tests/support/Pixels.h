@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "base/GdiObjects.h"
+
 namespace vendaxo::test {
 
 // The pixel of a DC as 0x00BBGGRR, or CLR_INVALID outside its bitmap.
@@ -21,12 +23,9 @@ bool ArgbNear(std::uint32_t a, std::uint32_t b, int tolerance);
 class MemoryCanvas {
 public:
     MemoryCanvas(int width, int height);
-    ~MemoryCanvas();
-    MemoryCanvas(const MemoryCanvas&) = delete;
-    MemoryCanvas& operator=(const MemoryCanvas&) = delete;
 
-    HDC dc() const { return dc_; }
-    HBITMAP bitmap() const { return bitmap_; }
+    HDC dc() const { return surface_.dc(); }
+    HBITMAP bitmap() const { return surface_.bitmap(); }
     int width() const { return width_; }
     int height() const { return height_; }
     // The raw 0xAARRGGBB word of a pixel, alpha included.
@@ -35,10 +34,8 @@ public:
 private:
     int width_;
     int height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-    std::uint32_t* bits_ = nullptr;
+    void* bits_ = nullptr;
+    base::BitmapDc surface_;
 };
 
 }  // namespace vendaxo::test

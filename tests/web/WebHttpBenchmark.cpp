@@ -11,26 +11,26 @@
 #include <functional>
 #include <string>
 
+#include "base/InternetHandle.h"
 #include "service/LoopbackHttpServer.h"
 #include "web/HttpRequest.h"
-#include "web/InternetHandle.h"
 
 namespace {
 
+using vendaxo::base::UniqueInternetHandle;
 using vendaxo::service::HttpScriptedResponse;
 using vendaxo::service::LoopbackHttpServer;
 using vendaxo::web::Bytes;
-using vendaxo::web::InternetHandle;
 
 constexpr size_t kBodySize = 20 * 1024 * 1024;
 constexpr int kRounds = 5;
 
 Bytes PlainWinInetFetch(std::uint16_t port, size_t expectedSize) {
-    const InternetHandle root(
+    const UniqueInternetHandle root(
         InternetOpenA("bench", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
-    const InternetHandle connection(InternetConnectA(root.get(), "127.0.0.1", port, nullptr,
-                                                     nullptr, INTERNET_SERVICE_HTTP, 0, 0));
-    const InternetHandle request(
+    const UniqueInternetHandle connection(InternetConnectA(root.get(), "127.0.0.1", port, nullptr,
+                                                           nullptr, INTERNET_SERVICE_HTTP, 0, 0));
+    const UniqueInternetHandle request(
         HttpOpenRequestA(connection.get(), "GET", "/big", "HTTP/1.1", nullptr, nullptr,
                          INTERNET_FLAG_RELOAD | INTERNET_FLAG_NEED_FILE, 0));
     Bytes body(expectedSize);

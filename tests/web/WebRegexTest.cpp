@@ -164,19 +164,11 @@ TEST(RegexObject, CopySharesMatches) {
 namespace vendaxo::com {
 namespace {
 
-TEST(ComAutomation, TextAndBstr) {
-    const Bstr name("会员 abc");
-    EXPECT_EQ(std::wstring(name.get(), SysStringLen(name.get())), L"\x4F1A\x5458 abc");
-    EXPECT_EQ(name.ToText(), "会员 abc");
-    EXPECT_EQ(Bstr("").ToText(), "");
-    EXPECT_EQ(WideToText(TextToWide("新客户")), "新客户");
-}
-
 TEST(ComAutomation, VariantValues) {
-    const Bytes bytes = {0, 1, 0xFF, 0, 7};
+    const base::Bytes bytes = {0, 1, 0xFF, 0, 7};
     EXPECT_EQ(Variant::FromBytes(bytes).type(), VT_ARRAY | VT_UI1);
     EXPECT_EQ(Variant::FromBytes(bytes).AsBytes(), bytes);
-    EXPECT_EQ(Variant::FromBytes({}).AsBytes(), Bytes());
+    EXPECT_EQ(Variant::FromBytes({}).AsBytes(), base::Bytes());
     EXPECT_EQ(Variant::FromInt(42).AsText(), "42");
     EXPECT_EQ(Variant::FromText("17").AsInt(), 17);
     EXPECT_EQ(Variant::FromText("老客户").AsText(), "老客户");
@@ -195,7 +187,7 @@ TEST(ComAutomation, VariantValues) {
 }
 
 TEST(ComAutomation, DrivesAnObjectByName) {
-    const ComInitialization com;
+    const base::ComInitialization com;
     ASSERT_TRUE(com.succeeded());
     EXPECT_FALSE(AutomationObject::Create("Vendaxo.NoSuchObject"));
     EXPECT_TRUE(AutomationObject().Get("Pattern").empty());
@@ -223,22 +215,6 @@ TEST(ComAutomation, DrivesAnObjectByName) {
         regExp.Call("Execute", {Variant::FromText("客户1 客户2")}).AsObject();
     EXPECT_EQ(matches.Get("Count").AsInt(), 1);
     EXPECT_EQ(matches.Get("Item", {Variant::FromInt(0)}).AsObject().Get("Value").AsText(), "客户1");
-}
-
-TEST(ComAutomation, ComPtrCountsReferences) {
-    const ComInitialization com;
-    const AutomationObject regExp = AutomationObject::Create("VBScript.RegExp");
-    ASSERT_TRUE(regExp);
-    IDispatch* raw = regExp.get();
-    const ULONG base = (raw->AddRef(), raw->Release());
-    {
-        const ComPtr<IDispatch> shared = ComPtr<IDispatch>::Share(raw);
-        ComPtr<IDispatch> copy = shared;
-        EXPECT_EQ((raw->AddRef(), raw->Release()), base + 2);
-        copy.Reset();
-        EXPECT_EQ((raw->AddRef(), raw->Release()), base + 1);
-    }
-    EXPECT_EQ((raw->AddRef(), raw->Release()), base);
 }
 
 }  // namespace

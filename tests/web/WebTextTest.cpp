@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
+#include "base/Com.h"
 #include "web/Charset.h"
-#include "web/ComAutomation.h"
 #include "web/Cookies.h"
 #include "web/DateTimeText.h"
 #include "web/TextRules.h"
@@ -235,7 +235,7 @@ TEST(Charset, ConvertCharset) {
     EXPECT_EQ(ConvertCharset(BytesOf("abc"), nullptr, &unknown), Bytes());
     EXPECT_EQ(unknown, "no-such-charset");
 
-    const com::ComInitialization com;
+    const base::ComInitialization com;
     EXPECT_EQ(CodePageOfCharset("UTF-8"), 65001u);
     EXPECT_EQ(CodePageOfCharset("GBK"), 936u);
 }

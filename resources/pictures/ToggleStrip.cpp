@@ -1,9 +1,8 @@
-// Written by resources/tools/draw_pictures.py; draw the picture there, not here.
-#include "skin/core/TogglePicture.h"
+// Written by resources/tools/draw_pictures.py; change the pictures there, not here.
+#include "resources/pictures/ToggleStrip.h"
 
-namespace vendaxo::skin {
+namespace vendaxo::pictures {
 
-// {1, length} as two little-endian 32-bit words, then the PNG.
 const std::uint8_t toggleStripPng[552] = {
     0x01, 0x00, 0x00, 0x00, 0x20, 0x02, 0x00, 0x00, 0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A,
     0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x83, 0x00, 0x00, 0x00, 0x10,
@@ -43,4 +42,4 @@ const std::uint8_t toggleStripPng[552] = {
 };
 const std::size_t toggleStripPngSize = sizeof(toggleStripPng);
 
-}  // namespace vendaxo::skin
+}  // namespace vendaxo::pictures
