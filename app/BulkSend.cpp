@@ -32,7 +32,7 @@ struct LiveWorker {
 std::vector<LiveWorker> liveWorkers;
 
 // How long the end of the program waits for the workers it has stopped.
-constexpr DWORD kWorkerEndTimeoutMs = 3000;
+constexpr DWORD kWorkerEndTimeoutMs = 1500;
 
 base::UniqueKernelHandle DuplicateThreadHandle(HANDLE thread) {
     base::UniqueKernelHandle copy;
