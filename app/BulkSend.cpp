@@ -117,7 +117,8 @@ DWORD WINAPI SendCouponsThread(LPVOID job) {
 }
 
 void SendCouponsWorker(const SendJob& job) {
-    // Each wait of the earlier worker's request is bounded by the request timeout.
+    // Sends never overlap: an earlier worker, stopped or not, ends first. Its
+    // request is bounded by the request timeout.
     if (job.previousWorker) {
         WaitForSingleObject(job.previousWorker.get(), INFINITE);
     }

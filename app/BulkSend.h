@@ -40,7 +40,7 @@ HANDLE StartThread(LPTHREAD_START_ROUTINE routine, LPVOID parameter, DWORD* thre
 DWORD WINAPI SendCouponsThread(LPVOID job);
 void SendCouponsWorker(const SendJob& job);
 
-// At program end: stops every worker and waits a few seconds for them.
+// At program end: stops every worker and waits for them, at most 1.5 s.
 void EndSendWorker();
 
 }  // namespace vendaxo::app

@@ -229,6 +229,9 @@ std::optional<Reply> PerformRequest(std::string_view url, const HttpRequestOptio
     Reply reply;
     reply.body = std::move(*body);
     reply.rawHeaders = ReadRawHeaders(request.get());
+    if (request.cancelled()) {
+        return std::nullopt;
+    }
 
     std::string location = options.location ? *options.location : std::string();
     std::string replyCookies;
