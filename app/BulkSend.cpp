@@ -1,12 +1,15 @@
 #include "app/BulkSend.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "app/ControlValues.h"
 #include "app/Globals.h"
 #include "app/Logs.h"
 #include "app/MainWindow.h"
 #include "app/ReplyCodes.h"
+#include "app/ServiceRequests.h"
 #include "app/Settings.h"
 #include "forms/Controls.h"
 #include "web/Charset.h"
@@ -17,10 +20,35 @@ namespace vendaxo::app {
 namespace {
 
 // The stop request of the worker in sendWorkerThread; UI thread only.
-std::shared_ptr<std::atomic<bool>> currentStopRequest;
+std::shared_ptr<web::RequestCancellation> currentStopRequest;
 
-// How long the end of the program waits for a worker still in its request.
-constexpr DWORD kWorkerEndTimeoutMs = 60000;
+// A worker that may still run, with its own handle, since sendWorkerThread
+// only keeps the newest.
+struct LiveWorker {
+    base::UniqueKernelHandle thread;
+    std::shared_ptr<web::RequestCancellation> stopRequest;
+};
+// Oldest first; UI thread only. Each worker ends after the one before it.
+std::vector<LiveWorker> liveWorkers;
+
+// How long the end of the program waits for the workers it has stopped.
+constexpr DWORD kWorkerEndTimeoutMs = 1500;
+
+base::UniqueKernelHandle DuplicateThreadHandle(HANDLE thread) {
+    base::UniqueKernelHandle copy;
+    DuplicateHandle(GetCurrentProcess(), thread, GetCurrentProcess(), copy.receive(), 0, FALSE,
+                    DUPLICATE_SAME_ACCESS);
+    return copy;
+}
+
+void ForgetEndedWorkers() {
+    liveWorkers.erase(std::remove_if(liveWorkers.begin(), liveWorkers.end(),
+                                     [](const LiveWorker& worker) {
+                                         return WaitForSingleObject(worker.thread.get(), 0) ==
+                                                WAIT_OBJECT_0;
+                                     }),
+                      liveWorkers.end());
+}
 
 SendInputs ReadSendInputs() {
     SendInputs inputs;
@@ -52,14 +80,19 @@ void OnStartSending() {
         AppendLog("请输入营销活动名称！");
         return;
     }
-    job->stopRequest = std::make_shared<std::atomic<bool>>(false);
+    job->stopRequest = std::make_shared<web::RequestCancellation>();
     const auto stopRequest = job->stopRequest;
+    ForgetEndedWorkers();
+    if (!liveWorkers.empty()) {
+        job->previousWorker = DuplicateThreadHandle(liveWorkers.back().thread.get());
+    }
     DWORD threadId = 0;
     // The worker owns its job once the thread runs.
     const HANDLE thread = StartThread(SendCouponsThread, job.get(), &threadId);
     if (thread) {
         job.release();
         currentStopRequest = stopRequest;
+        liveWorkers.push_back({DuplicateThreadHandle(thread), stopRequest});
     } else {
         currentStopRequest.reset();
     }
@@ -68,7 +101,7 @@ void OnStartSending() {
 
 void OnStopSending() {
     if (currentStopRequest) {
-        currentStopRequest->store(true);
+        currentStopRequest->Cancel();
     }
     AppendLog("用户手动退出！");
 }
@@ -84,14 +117,18 @@ DWORD WINAPI SendCouponsThread(LPVOID job) {
 }
 
 void SendCouponsWorker(const SendJob& job) {
-    if (job.stopRequest->load()) {
+    // Sends never overlap: an earlier worker, stopped or not, ends first. Its
+    // request is bounded by the request timeout.
+    if (job.previousWorker) {
+        WaitForSingleObject(job.previousWorker.get(), INFINITE);
+    }
+    if (job.stopRequest->IsCancelled()) {
         return;
     }
-    web::HttpRequestOptions post;
-    post.method = 1;
-    post.postText = BuildSendForm(job.inputs);
+    web::HttpRequestOptions post = ServicePost(BuildSendForm(job.inputs));
+    post.cancellation = job.stopRequest.get();
     const std::string reply = web::HttpRequest(CurrentSettings().SendUrl(), post);
-    if (job.stopRequest->load()) {
+    if (job.stopRequest->IsCancelled()) {
         return;
     }
     // Compared as it came: the bulk send does not trim its reply.
@@ -99,12 +136,15 @@ void SendCouponsWorker(const SendJob& job) {
 }
 
 void EndSendWorker() {
-    if (currentStopRequest) {
-        currentStopRequest->store(true);
+    for (const LiveWorker& worker : liveWorkers) {
+        worker.stopRequest->Cancel();
     }
-    if (sendWorkerThread) {
-        WaitForSingleObject(sendWorkerThread.get(), kWorkerEndTimeoutMs);
+    // The newest ends last. A WinINet that cannot abort a blocking call from
+    // another thread keeps a worker in its request; the process end takes it.
+    if (!liveWorkers.empty()) {
+        WaitForSingleObject(liveWorkers.back().thread.get(), kWorkerEndTimeoutMs);
     }
+    liveWorkers.clear();
 }
 
 }  // namespace vendaxo::app

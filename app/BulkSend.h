@@ -1,9 +1,11 @@
 #pragma once
 #include <windows.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
+
+#include "base/KernelHandles.h"
+#include "web/RequestCancellation.h"
 
 namespace vendaxo::app {
 
@@ -17,10 +19,14 @@ struct SendInputs {
 };
 
 // One worker's job. Each worker has its own stop request, so stopping and
-// starting again never un-stops an older worker.
+// starting again never un-stops an older worker; stopping also closes the
+// worker's pending request.
 struct SendJob {
     SendInputs inputs;
-    std::shared_ptr<std::atomic<bool>> stopRequest;
+    std::shared_ptr<web::RequestCancellation> stopRequest;
+    // The worker started before this one, if it may still run: it ends before
+    // this one sends, so that two sends never overlap.
+    base::UniqueKernelHandle previousWorker;
 };
 
 // The bulk-send request body of the service.
@@ -34,7 +40,7 @@ HANDLE StartThread(LPTHREAD_START_ROUTINE routine, LPVOID parameter, DWORD* thre
 DWORD WINAPI SendCouponsThread(LPVOID job);
 void SendCouponsWorker(const SendJob& job);
 
-// At program end: stops the newest worker and waits for it.
+// At program end: stops every worker and waits for them, at most 1.5 s.
 void EndSendWorker();
 
 }  // namespace vendaxo::app

@@ -7,6 +7,7 @@
 #include "app/Logs.h"
 #include "app/MainWindow.h"
 #include "app/ReplyCodes.h"
+#include "app/ServiceRequests.h"
 #include "app/Settings.h"
 #include "forms/Text.h"
 #include "web/Charset.h"
@@ -47,10 +48,8 @@ std::string BuildCouponForm() {
 }
 
 void OnCreateCoupon() {
-    web::HttpRequestOptions post;
-    post.method = 1;
-    post.postText = BuildCouponForm();
-    const std::string reply = web::HttpRequest(CurrentSettings().CouponAddUrl(), post);
+    const std::string reply =
+        web::HttpRequest(CurrentSettings().CouponAddUrl(), ServicePost(BuildCouponForm()));
     AppendLog(CouponReplyMessage(forms::TrimWhiteSpace(reply)));
 }
 

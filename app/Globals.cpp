@@ -14,8 +14,8 @@ void InitializeGlobals() {
 }
 
 void FinalizeGlobals() {
-    // The window is gone by now; a running worker is told to stop and waited
-    // for, so that no thread outlives the program's globals.
+    // The window is gone by now; the bulk-send workers are stopped and waited
+    // for. A worker still running touches nothing of the globals.
     EndSendWorker();
     DestroyGlobalObjects();
     gdiplus::FreeColourMatrix();

@@ -4,6 +4,7 @@
 
 #include "app/Logs.h"
 #include "app/MainWindow.h"
+#include "app/ServiceRequests.h"
 #include "app/Settings.h"
 #include "forms/Controls.h"
 #include "forms/Program.h"
@@ -23,7 +24,7 @@ void RefreshTagList(std::uint32_t combo) {
     AppendLog("会员标签更新开始...");
     // Paint the start line before the request blocks the UI thread.
     forms::ProcessPendingEvents();
-    const std::string page = web::HttpRequest(CurrentSettings().MemberTagsUrl());
+    const std::string page = web::HttpRequest(CurrentSettings().MemberTagsUrl(), ServiceGet());
     regex.Create(kTagPattern, page);
     forms::ComboClear(Ctl(combo));
     for (int match = 1; match <= regex.MatchCount(); ++match) {

@@ -7,6 +7,7 @@
 #include "app/Logs.h"
 #include "app/MainWindow.h"
 #include "app/ReplyCodes.h"
+#include "app/ServiceRequests.h"
 #include "app/Settings.h"
 #include "forms/Text.h"
 #include "web/Charset.h"
@@ -31,10 +32,8 @@ void OnUpgradeMembers() {
 }
 
 std::string UpgradeByTradeAmount() {
-    web::HttpRequestOptions post;
-    post.method = 1;
-    post.postText = BuildUpgradeForm();
-    const web::Bytes reply = web::HttpRequestBytes(CurrentSettings().UpgradeAddUrl(), post);
+    const web::Bytes reply =
+        web::HttpRequestBytes(CurrentSettings().UpgradeAddUrl(), ServicePost(BuildUpgradeForm()));
     // The reply counts up to its first zero byte.
     const auto end = std::find(reply.begin(), reply.end(), 0);
     const std::string text(reply.begin(), end);

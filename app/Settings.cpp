@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "web/HttpRequest.h"
+
 namespace vendaxo::app {
 namespace {
 
@@ -18,6 +20,23 @@ std::string Environment(const char* name, const std::string& fallback) {
         return fallback;
     }
     return std::string(value.data(), length);
+}
+
+// Whole seconds up to a day; 0, an empty or a malformed text is the request
+// routine's default.
+DWORD TimeoutMsFromSeconds(const std::string& text) {
+    constexpr DWORD kLongestSeconds = 24 * 60 * 60;
+    DWORD seconds = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return web::kDefaultRequestTimeoutMs;
+        }
+        seconds = seconds * 10 + static_cast<DWORD>(c - '0');
+        if (seconds > kLongestSeconds) {
+            return web::kDefaultRequestTimeoutMs;
+        }
+    }
+    return seconds == 0 ? web::kDefaultRequestTimeoutMs : seconds * 1000;
 }
 
 std::string WithoutTrailingSlashes(std::string url) {
@@ -46,6 +65,7 @@ Settings ReadSettings() {
     settings.siteUrl = Environment("VENDAXO_SITE_URL", settings.serviceUrl + "/");
     settings.shopUrl = Environment("VENDAXO_SHOP_URL", settings.serviceUrl + "/shop");
     settings.contact = Environment("VENDAXO_CONTACT", "10000");
+    settings.requestTimeoutMs = TimeoutMsFromSeconds(Environment("VENDAXO_REQUEST_TIMEOUT", ""));
     return settings;
 }
 

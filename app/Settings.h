@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 namespace vendaxo::app {
@@ -14,6 +16,9 @@ struct Settings {
     std::string siteUrl;       // the maker's web site
     std::string shopUrl;       // the maker's shop page
     std::string contact;       // the maker's contact number
+    // How long connecting, sending or waiting for more of a reply may take
+    // before a request fails (VENDAXO_REQUEST_TIMEOUT, in seconds).
+    DWORD requestTimeoutMs = 0;
 
     // The service's endpoints and pages.
     std::string MemberTagsUrl() const { return serviceUrl + "/tb/member/Tags.aspx"; }

@@ -1,6 +1,7 @@
 #include "service/CouponService.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "service/FormFields.h"
 #include "service/Pages.h"
@@ -20,6 +21,13 @@ bool IsFaceValue(const std::string& text) {
                        [&](const char* value) { return text == value; });
 }
 
+// The reply to a form the service will not take: none of the form's own codes,
+// so the program shows its general failure message.
+constexpr char kRefused[] = "0";
+// Longer numbers are refused, so that no form can make the service store a
+// number of any length.
+constexpr std::size_t kMaxNumberLength = 15;
+
 ServiceReply Code(const std::string& code) {
     return {200, "text/plain; charset=utf-8", code};
 }
@@ -33,6 +41,17 @@ ServiceReply Html(std::string page) {
 std::string Field(const FormFields& fields, const char* key) {
     const auto found = fields.find(key);
     return found == fields.end() ? std::string() : found->second;
+}
+
+bool AreCleanTexts(const FormFields& form, std::initializer_list<const char*> keys) {
+    return std::all_of(keys.begin(), keys.end(),
+                       [&](const char* key) { return IsCleanText(Field(form, key)); });
+}
+
+bool AreShortNumbers(const FormFields& form, std::initializer_list<const char*> keys) {
+    return std::all_of(keys.begin(), keys.end(), [&](const char* key) {
+        return Field(form, key).size() <= kMaxNumberLength;
+    });
 }
 
 }  // namespace
@@ -98,6 +117,9 @@ ServiceReply CouponService::Handle(const ServiceRequest& request) {
 
 std::string CouponService::CreateCoupon(const std::string& body) {
     const FormFields form = ParseFormFields(body);
+    if (!AreCleanTexts(form, {"cname"})) {
+        return kRefused;
+    }
     const std::string faceValue = Field(form, "coupontype");
     const std::string startText = Field(form, "stime");
     const std::string endText = Field(form, "etime");
@@ -142,6 +164,9 @@ std::string CouponService::CreateCoupon(const std::string& body) {
 
 std::string CouponService::Send(const std::string& body) {
     const FormFields form = ParseFormFields(body);
+    if (!AreCleanTexts(form, {"name", "coupon"})) {
+        return kRefused;
+    }
     SendRecord record;
     record.activityName = Field(form, "name");
     if (record.activityName.empty()) {
@@ -174,6 +199,9 @@ std::string CouponService::Send(const std::string& body) {
 
 std::string CouponService::AddUpgradeTask(const std::string& body) {
     const FormFields form = ParseFormFields(body);
+    if (!AreShortNumbers(form, {"min", "max", "amount"})) {
+        return kRefused;
+    }
     const std::string low = Field(form, "min");
     const std::string high = Field(form, "max");
     const std::string amount = Field(form, "amount");

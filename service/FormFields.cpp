@@ -34,6 +34,33 @@ std::string PercentDecode(const std::string& text) {
     return decoded;
 }
 
+// The length of the UTF-8 sequence that `lead` begins, and the lowest code
+// point that may use that length; 0 for a byte that begins none.
+struct SequenceStart {
+    int length;
+    char32_t lowest;
+};
+
+SequenceStart SequenceOf(unsigned char lead) {
+    if (lead < 0x80) {
+        return {1, 0};
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        return {2, 0x80};
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return {3, 0x800};
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        return {4, 0x10000};
+    }
+    return {0, 0};
+}
+
+bool IsControl(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+}
+
 }  // namespace
 
 FormFields ParseFormFields(const std::string& encoded) {
@@ -67,6 +94,31 @@ std::size_t Utf8Length(const std::string& text) {
         }
     }
     return count;
+}
+
+bool IsCleanText(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const SequenceStart start = SequenceOf(lead);
+        if (start.length == 0 || i + start.length > text.size()) {
+            return false;
+        }
+        char32_t codePoint = start.length == 1 ? lead : lead & (0x7F >> start.length);
+        for (int k = 1; k < start.length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are no text.
+        if (codePoint < start.lowest || (codePoint >= 0xD800 && codePoint <= 0xDFFF) ||
+            codePoint > 0x10FFFF || IsControl(codePoint)) {
+            return false;
+        }
+        i += start.length;
+    }
+    return true;
 }
 
 bool IsDigits(const std::string& text) {

@@ -9,10 +9,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "service/ConnectionSocket.h"
+
 namespace vendaxo::service {
 namespace {
 
-constexpr DWORD kReceiveTimeoutMs = 10000;
 constexpr std::string_view kHeaderEnd = "\r\n\r\n";
 // Larger requests are dropped, so that no client can make the server hoard memory.
 constexpr size_t kMaxRequestBytes = 16u << 20;
@@ -50,26 +51,20 @@ bool HasLine(const std::vector<std::string>& lines, std::string_view name) {
     });
 }
 
-bool SendAll(SOCKET socket, std::string_view data) {
-    while (!data.empty()) {
-        const int chunk = static_cast<int>(std::min<size_t>(data.size(), 1 << 20));
-        const int sent = send(socket, data.data(), chunk, 0);
-        if (sent <= 0) {
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(sent));
-    }
-    return true;
-}
-
-// Reads one request (head and Content-Length body); false when the peer went away.
-bool ReceiveRequest(SOCKET socket, HttpRecordedRequest& request) {
+// Reads one request (head and Content-Length body) that arrives whole before
+// the deadline; false when it does not, or the peer went away.
+bool ReceiveRequest(ConnectionSocket& connection, HttpRecordedRequest& request) {
+    const ULONGLONG deadline = GetTickCount64() + LoopbackHttpServer::kRequestDeadlineMs;
     char buffer[16384];
     size_t headEnd = std::string::npos;
     size_t bodyLength = 0;
+    // The head's end is looked for only where it can be new: in the bytes that
+    // came last and the three before them.
+    size_t searchFrom = 0;
     for (;;) {
         if (headEnd == std::string::npos) {
-            headEnd = request.raw.find(kHeaderEnd);
+            headEnd = request.raw.find(kHeaderEnd, searchFrom);
+            searchFrom = request.raw.size() - std::min(request.raw.size(), kHeaderEnd.size() - 1);
             if (headEnd != std::string::npos) {
                 const std::string head = request.raw.substr(0, headEnd);
                 size_t lineStart = 0;
@@ -97,15 +92,15 @@ bool ReceiveRequest(SOCKET socket, HttpRecordedRequest& request) {
         if (request.raw.size() > kMaxRequestBytes) {
             return false;
         }
-        const int received = recv(socket, buffer, sizeof(buffer), 0);
-        if (received <= 0) {
+        const size_t received = connection.Receive(buffer, sizeof(buffer), deadline);
+        if (received == 0) {
             return false;
         }
-        request.raw.append(buffer, static_cast<size_t>(received));
+        request.raw.append(buffer, received);
     }
 }
 
-void SendResponse(SOCKET socket, const HttpScriptedResponse& response) {
+std::string ResponseHead(const HttpScriptedResponse& response) {
     std::string head =
         "HTTP/1.1 " + std::to_string(response.status) + " " + response.reason + "\r\n";
     for (const std::string& line : response.headerLines) {
@@ -118,23 +113,44 @@ void SendResponse(SOCKET socket, const HttpScriptedResponse& response) {
         head += "Connection: close\r\n";
     }
     head += "\r\n";
-    if (!SendAll(socket, head)) {
-        return;
-    }
+    return head;
+}
+
+bool SendBody(ConnectionSocket& connection, const HttpScriptedResponse& response) {
+    const DWORD stallTimeout = LoopbackHttpServer::kSendStallTimeoutMs;
     if (response.pieceSize == 0) {
-        SendAll(socket, response.body);
-        return;
+        return connection.SendAll(response.body, stallTimeout);
     }
     std::string_view rest = response.body;
     while (!rest.empty()) {
         const size_t piece = std::min(rest.size(), response.pieceSize);
-        if (!SendAll(socket, rest.substr(0, piece))) {
-            return;
+        if (!connection.SendAll(rest.substr(0, piece), stallTimeout)) {
+            return false;
         }
         rest.remove_prefix(piece);
-        if (response.pieceDelayMs > 0) {
-            Sleep(response.pieceDelayMs);
+        if (response.pieceDelayMs > 0 && !connection.Pause(response.pieceDelayMs)) {
+            return false;
         }
+    }
+    return true;
+}
+
+void Answer(ConnectionSocket& connection, const HttpScriptedResponse& response) {
+    if (response.silenceMs != 0 && !response.silenceAfterHead) {
+        connection.KeepSilent(response.silenceMs);
+        return;
+    }
+    if (response.closeWithoutReply ||
+        !connection.SendAll(ResponseHead(response), LoopbackHttpServer::kSendStallTimeoutMs)) {
+        return;
+    }
+    if (response.silenceMs != 0) {
+        connection.KeepSilent(response.silenceMs);
+        return;
+    }
+    if (SendBody(connection, response)) {
+        // The whole request has been read, so closing sends a plain FIN after the reply.
+        connection.ShutdownSending();
     }
 }
 
@@ -191,10 +207,11 @@ HttpScriptedResponse HttpScriptedResponse::Redirect(int status, std::string loca
     return response;
 }
 
-LoopbackHttpServer::LoopbackHttpServer(std::uint16_t port) {
+LoopbackHttpServer::LoopbackHttpServer(std::uint16_t port)
+    : stopEvent_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
     WSADATA winsock{};
     winsockStarted_ = WSAStartup(MAKEWORD(2, 2), &winsock) == 0;
-    if (!winsockStarted_) {
+    if (!winsockStarted_ || !stopEvent_) {
         return;
     }
     listener_.reset(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
@@ -218,8 +235,14 @@ LoopbackHttpServer::LoopbackHttpServer(std::uint16_t port) {
 
 LoopbackHttpServer::~LoopbackHttpServer() {
     stopping_ = true;
+    if (stopEvent_) {
+        SetEvent(stopEvent_.get());
+    }
     if (worker_.joinable()) {
         worker_.join();
+    }
+    for (ConnectionThread& connection : connections_) {
+        connection.thread.join();
     }
     listener_.reset();
     if (winsockStarted_) {
@@ -263,6 +286,7 @@ std::uint16_t LoopbackHttpServer::UnusedPort() {
 
 void LoopbackHttpServer::Serve() {
     while (!stopping_) {
+        JoinEndedConnections();
         // Wake up now and then to see whether the server is being destroyed.
         fd_set readable;
         FD_ZERO(&readable);
@@ -273,30 +297,48 @@ void LoopbackHttpServer::Serve() {
         }
         const SOCKET connection = accept(listener_.get(), nullptr, nullptr);
         if (connection != INVALID_SOCKET) {
-            ServeConnection(connection);
+            StartConnection(connection);
         }
     }
 }
 
-void LoopbackHttpServer::ServeConnection(base::UniqueSocket::Handle rawConnection) {
-    const base::UniqueSocket connection(rawConnection);
-    const DWORD timeout = kReceiveTimeoutMs;
-    setsockopt(connection.get(), SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout),
-               sizeof(timeout));
-    BOOL noDelay = TRUE;
-    setsockopt(connection.get(), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay),
-               sizeof(noDelay));
+void LoopbackHttpServer::StartConnection(SocketHandle rawConnection) {
+    base::UniqueSocket connection(rawConnection);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (openConnections_ >= kMaxOpenConnections) {
+            return;
+        }
+        ++openConnections_;
+    }
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([this, ended, socket = connection.release()] {
+        ServeConnection(socket);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            --openConnections_;
+        }
+        *ended = true;
+    });
+    connections_.push_back({std::move(thread), std::move(ended)});
+}
+
+void LoopbackHttpServer::JoinEndedConnections() {
+    const auto ended =
+        std::partition(connections_.begin(), connections_.end(),
+                       [](const ConnectionThread& connection) { return !*connection.ended; });
+    for (auto it = ended; it != connections_.end(); ++it) {
+        it->thread.join();
+    }
+    connections_.erase(ended, connections_.end());
+}
+
+void LoopbackHttpServer::ServeConnection(SocketHandle rawConnection) {
+    ConnectionSocket connection(base::UniqueSocket(rawConnection), stopEvent_.get());
     HttpRecordedRequest request;
-    if (!ReceiveRequest(connection.get(), request)) {
-        return;
+    if (connection.usable() && ReceiveRequest(connection, request)) {
+        Answer(connection, NextResponse(request));
     }
-    const HttpScriptedResponse response = NextResponse(request);
-    if (response.closeWithoutReply) {
-        return;
-    }
-    SendResponse(connection.get(), response);
-    // The whole request has been read, so closing sends a plain FIN after the reply.
-    shutdown(connection.get(), SD_SEND);
 }
 
 HttpScriptedResponse LoopbackHttpServer::NextResponse(const HttpRecordedRequest& request) {
@@ -305,6 +347,7 @@ HttpScriptedResponse LoopbackHttpServer::NextResponse(const HttpRecordedRequest&
         std::lock_guard<std::mutex> lock(mutex_);
         if (keepRequests_) {
             requests_.push_back(request);
+            requests_.back().otherOpenConnections = openConnections_ - 1;
         }
         if (!script_.empty()) {
             HttpScriptedResponse next = std::move(script_.front());

@@ -1,10 +1,14 @@
 #pragma once
 
-// A small HTTP/1.1 server on 127.0.0.1 that runs on its own thread inside the
-// process: the transport of the local coupon service, and the scriptable
-// server of the web tests. It records every request exactly as received and
-// answers each with the next scripted response, or else with what the handler
-// returns, or else with an empty 200. Every reply closes its connection.
+// A small HTTP/1.1 server on 127.0.0.1 that runs inside the process: the
+// transport of the local coupon service, and the scriptable server of the web
+// tests. It records every request exactly as received and answers each with
+// the next scripted response, or else with what the handler returns, or else
+// with an empty 200. Every reply closes its connection.
+//
+// Each connection is served on a thread of its own, up to a limit of open
+// connections; a request must arrive whole within a deadline, and a reply the
+// client stops taking is given up, so no client holds up the others.
 
 #include <windows.h>
 
@@ -12,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "base/Socket.h"
+#include "base/KernelHandles.h"
 
 namespace vendaxo::service {
 
@@ -27,6 +33,8 @@ struct HttpRecordedRequest {
     std::string requestLine;               // "GET /path HTTP/1.1"
     std::vector<std::string> headerLines;  // in order, without line breaks
     std::string body;
+    // How many other connections were open when this request had arrived.
+    size_t otherOpenConnections = 0;
 
     std::string Method() const;
     std::string Target() const;
@@ -49,6 +57,11 @@ struct HttpScriptedResponse {
     DWORD pieceDelayMs = 0;
     // Reads the request, then closes the connection without a reply.
     bool closeWithoutReply = false;
+    // Not 0: the server keeps silent this long (INFINITE: until the client
+    // closes or the server stops), then closes the connection: before the
+    // reply, or with `silenceAfterHead` after the head, so no body follows.
+    DWORD silenceMs = 0;
+    bool silenceAfterHead = false;
 
     static HttpScriptedResponse Ok(std::string body, std::vector<std::string> headerLines = {});
     static HttpScriptedResponse Redirect(int status, std::string location);
@@ -57,6 +70,13 @@ struct HttpScriptedResponse {
 class LoopbackHttpServer {
 public:
     using Handler = std::function<HttpScriptedResponse(const HttpRecordedRequest&)>;
+
+    // Connections beyond this many are closed as soon as they are accepted.
+    static constexpr size_t kMaxOpenConnections = 32;
+    // A request whose head and body have not arrived by then is dropped.
+    static constexpr DWORD kRequestDeadlineMs = 10000;
+    // A reply the client takes nothing of for this long is given up.
+    static constexpr DWORD kSendStallTimeoutMs = 10000;
 
     // Listens on a free port of 127.0.0.1 (or on `port` when it is not 0).
     explicit LoopbackHttpServer(std::uint16_t port = 0);
@@ -82,22 +102,36 @@ public:
     static std::uint16_t UnusedPort();
 
 private:
+    using SocketHandle = base::UniqueSocket::Handle;
+
+    struct ConnectionThread {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> ended;
+    };
+
     void Serve();
-    void ServeConnection(base::UniqueSocket::Handle connection);
+    void StartConnection(SocketHandle connection);
+    void JoinEndedConnections();
+    void ServeConnection(SocketHandle connection);
     HttpScriptedResponse NextResponse(const HttpRecordedRequest& request);
 
     bool winsockStarted_ = false;
     base::UniqueSocket listener_;
     std::uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};
+    // Set when the server stops; every connection's waits end on it.
+    base::UniqueKernelHandle stopEvent_;
 
     mutable std::mutex mutex_;
     std::deque<HttpScriptedResponse> script_;
     Handler handler_;
     std::vector<HttpRecordedRequest> requests_;
     bool keepRequests_ = true;
+    size_t openConnections_ = 0;
 
+    // The accepting thread; it alone touches connections_ until it has ended.
     std::thread worker_;
+    std::vector<ConnectionThread> connections_;
 };
 
 }  // namespace vendaxo::service

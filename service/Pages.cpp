@@ -32,12 +32,12 @@ std::string HtmlEscape(const std::string& text) {
             case '"':
                 escaped += "&quot;";
                 break;
-            case '\r':
-            case '\n':
-                escaped += ' ';
-                break;
-            default:
-                escaped += c;
+            default: {
+                // A control character, the zero byte above all, would cut or
+                // break the page: it shows as a space.
+                const auto byte = static_cast<unsigned char>(c);
+                escaped += byte < 0x20 || byte == 0x7F ? ' ' : c;
+            }
         }
     }
     return escaped;

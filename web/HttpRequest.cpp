@@ -6,6 +6,7 @@
 
 #include "base/InternetHandle.h"
 #include "web/Cookies.h"
+#include "web/RequestCancellation.h"
 #include "web/TextRules.h"
 #include "web/UrlParsers.h"
 
@@ -75,12 +76,61 @@ base::UniqueInternetHandle OpenRoot(const std::string& agent,
         InternetOpenA(agent.c_str(), INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
 }
 
-Bytes ReadBody(HINTERNET request) {
+// Set on the root handle, whose children inherit them, and again on the request
+// handle, since not every WinINet takes them over from the root.
+void SetTimeouts(HINTERNET handle, DWORD timeoutMs) {
+    for (const DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
+                               INTERNET_OPTION_RECEIVE_TIMEOUT}) {
+        InternetSetOptionA(handle, option, &timeoutMs, sizeof(timeoutMs));
+    }
+}
+
+bool IsTimeout(DWORD error) {
+    // Some WinINet builds pass the socket's own error through.
+    return error == ERROR_INTERNET_TIMEOUT || error == WSAETIMEDOUT;
+}
+
+// The request handle while the request runs. With a cancellation it is lent to
+// it, so that another thread can close it; from then on get() gives null, so a
+// handle closed by the other thread is never used again.
+class RunningRequest {
+public:
+    RunningRequest(base::UniqueInternetHandle request, RequestCancellation* cancellation)
+        : handle_(request.get()), cancellation_(cancellation) {
+        if (!cancellation_) {
+            owned_ = std::move(request);
+        } else if (!cancellation_->Lend(std::move(request))) {
+            handle_ = nullptr;
+        }
+    }
+    RunningRequest(const RunningRequest&) = delete;
+    RunningRequest& operator=(const RunningRequest&) = delete;
+    ~RunningRequest() {
+        if (cancellation_) {
+            owned_ = cancellation_->TakeBack();
+        }
+    }
+
+    HINTERNET get() const { return cancelled() ? nullptr : handle_; }
+    bool cancelled() const { return !handle_ || (cancellation_ && cancellation_->IsCancelled()); }
+
+private:
+    HINTERNET handle_;
+    RequestCancellation* cancellation_;
+    base::UniqueInternetHandle owned_;
+};
+
+// The whole body; nothing when a read ran into the timeout or the request was
+// cancelled. Any other failing read ends the body.
+std::optional<Bytes> ReadBody(const RunningRequest& request) {
     Bytes body;
     unsigned char piece[kBodyPieceSize];
     for (;;) {
         DWORD read = 0;
-        InternetReadFile(request, piece, sizeof(piece), &read);
+        const BOOL succeeded = InternetReadFile(request.get(), piece, sizeof(piece), &read);
+        if ((!succeeded && IsTimeout(GetLastError())) || request.cancelled()) {
+            return std::nullopt;
+        }
         if (read == 0) {
             return body;
         }
@@ -137,10 +187,12 @@ std::optional<Reply> PerformRequest(std::string_view url, const HttpRequestOptio
     Bytes postBytes = options.postBytes ? *options.postBytes : Bytes();
 
     const char* verb = options.method == 1 ? "POST" : "GET";
+    const DWORD timeoutMs = options.timeoutMs != 0 ? options.timeoutMs : kDefaultRequestTimeoutMs;
     const base::UniqueInternetHandle root = OpenRoot(UserAgentFor(headers), options.proxy);
     if (!root) {
         return std::nullopt;
     }
+    SetTimeouts(root.get(), timeoutMs);
     const base::UniqueInternetHandle connection(
         InternetConnectA(root.get(), UrlHost(url).c_str(), static_cast<INTERNET_PORT>(UrlPort(url)),
                          nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0));
@@ -148,9 +200,14 @@ std::optional<Reply> PerformRequest(std::string_view url, const HttpRequestOptio
         return std::nullopt;
     }
     const DWORD flags = HttpRequestFlags(url, options.cookies != nullptr, options.noRedirect);
-    const base::UniqueInternetHandle request(HttpOpenRequestA(
-        connection.get(), verb, UrlPath(url).c_str(), "HTTP/1.1", nullptr, nullptr, flags, 0));
-    if (!request) {
+    base::UniqueInternetHandle opened(HttpOpenRequestA(connection.get(), verb, UrlPath(url).c_str(),
+                                                       "HTTP/1.1", nullptr, nullptr, flags, 0));
+    if (!opened) {
+        return std::nullopt;
+    }
+    SetTimeouts(opened.get(), timeoutMs);
+    const RunningRequest request(std::move(opened), options.cancellation);
+    if (request.cancelled()) {
         return std::nullopt;
     }
     CompleteHeaders(headers, url, cookies);
@@ -162,12 +219,19 @@ std::optional<Reply> PerformRequest(std::string_view url, const HttpRequestOptio
         HttpSendRequestA(request.get(), headers.c_str(), static_cast<DWORD>(headers.size()),
                          withBody && !postBytes.empty() ? postBytes.data() : nullptr,
                          withBody ? static_cast<DWORD>(postBytes.size()) : 0);
-    if (!sent) {
+    if (!sent || request.cancelled()) {
+        return std::nullopt;
+    }
+    std::optional<Bytes> body = ReadBody(request);
+    if (!body) {
         return std::nullopt;
     }
     Reply reply;
-    reply.body = ReadBody(request.get());
+    reply.body = std::move(*body);
     reply.rawHeaders = ReadRawHeaders(request.get());
+    if (request.cancelled()) {
+        return std::nullopt;
+    }
 
     std::string location = options.location ? *options.location : std::string();
     std::string replyCookies;

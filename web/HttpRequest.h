@@ -3,7 +3,8 @@
 // One HTTP or HTTPS request through WinINet, with the reply body as text
 // (UTF-8 pages converted to GBK, cut at the first zero byte) or as bytes.
 // Without `cookies` the request uses WinINet's cookie store, which the browser
-// boxes share.
+// boxes share. Connecting, sending and each wait for the reply are bounded by
+// the timeout; a request that runs into it fails like one that found no server.
 
 #include <windows.h>
 
@@ -14,6 +15,11 @@
 #include "web/Charset.h"
 
 namespace vendaxo::web {
+
+class RequestCancellation;
+
+// The timeout of a request that gives none: 30 s.
+inline constexpr DWORD kDefaultRequestTimeoutMs = 30000;
 
 // Optional arguments. Pointers are the caller's variables: null means not
 // given, and an output reaches only a variable that was given.
@@ -39,6 +45,11 @@ struct HttpRequestOptions {
     std::optional<std::string> proxy;
     // Out: the raw reply headers, lines separated by "\r\n".
     std::string* rawHeaders = nullptr;
+    // Connect, send and receive timeout in milliseconds; 0 is kDefaultRequestTimeoutMs.
+    DWORD timeoutMs = 0;
+    // Given: another thread can abort the request through it; an aborted
+    // request fails like one that timed out.
+    RequestCancellation* cancellation = nullptr;
 };
 
 extern const char kDefaultUserAgent[];

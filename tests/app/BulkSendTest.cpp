@@ -169,5 +169,28 @@ TEST_F(BulkSendTest, AQuickRestartDoesNotUnstopTheOlderWorker) {
     EXPECT_EQ(held.held(), 2);
 }
 
+TEST_F(BulkSendTest, StopClosesThePendingSendAndTheNextSendWaitsForIt) {
+    // The first send finds the service quiet; should closing the request from
+    // the UI thread not abort the worker's wait, the service lets go after 3 s.
+    Server().server().Enqueue(Silence(3000));
+    Click(按钮4);
+    ASSERT_TRUE(WaitFor([] { return Server().server().Requests().size() == 1; }));
+    Click(按钮12);
+    const size_t lines = LogLineCount();
+    Click(按钮4);
+    EXPECT_TRUE(WaitFor([&] { return SendWorkerEnded() && LogLineCount() == lines + 1; }));
+    WaitFor([] { return false; }, 200);
+
+    const auto requests = Server().server().Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].requestLine, "POST /tb/send/Send.aspx HTTP/1.1");
+    // The stopped send's connection was gone when the next one arrived.
+    EXPECT_EQ(requests[1].otherOpenConnections, 0u);
+    const std::vector<std::string> messages = LogMessages(编辑框1);
+    ASSERT_EQ(messages.size(), lines + 1);
+    EXPECT_EQ(messages[lines - 1], "用户手动退出！");
+    EXPECT_EQ(messages[lines], "发送成功，！稍后可千牛查看发送情况！");
+}
+
 }  // namespace
 }  // namespace vendaxo::app::test

@@ -10,6 +10,7 @@
 #include "forms/Testing.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/app/WorkflowTestSupport.h"
+#include "web/HttpRequest.h"
 
 namespace vendaxo::app::test {
 namespace {
@@ -108,6 +109,40 @@ TEST_F(FailureTest, HostilePagesNeitherCrashNorHangTheWorkflows) {
     Enqueue(Utf8Reply(pages[3].body));
     Click(按钮3);
     EXPECT_EQ(ComboItems(组合框1), (std::vector<std::string>{"甲"}));
+}
+
+TEST_F(FailureTest, TextThatCouldHideRowsIsRefusedAndEveryRecordIsListed) {
+    const std::string digits(100000, '9');
+    const struct {
+        std::string url;
+        std::string form;
+    } hostile[] = {
+        {Server().BaseUrl() + "/tb/send/Send.aspx", "tagid=12&coupon=&name=a%00b&mode=0"},
+        {Server().BaseUrl() + "/tb/send/Send.aspx", "tagid=12&coupon=&name=%B5%EA%C7%EC&mode=0"},
+        {Server().BaseUrl() + "/tb/member/UpgradeAdd.aspx",
+         "tagid=12&min=0&max=100&amount=" + digits},
+    };
+    const size_t records = Service().sendRecords().size();
+    const size_t tasks = Service().upgradeTasks().size();
+    for (const auto& request : hostile) {
+        web::HttpRequestOptions post;
+        post.method = 1;
+        post.postText = request.form;
+        EXPECT_EQ(web::HttpRequest(request.url, post), "0") << request.form.substr(0, 60);
+    }
+    EXPECT_EQ(Service().sendRecords().size(), records);
+    EXPECT_EQ(Service().upgradeTasks().size(), tasks);
+
+    // Records stored around a zero byte that came in another way all show.
+    Service().AddSendRecord({u8"前", u8"赠送成功", 1, 0, "", {2015, 1, 5, 9, 0, 0}});
+    Service().AddSendRecord(
+        {std::string("a\0b", 3), u8"赠送成功", 2, 0, "", {2015, 1, 5, 9, 0, 0}});
+    Service().AddSendRecord({u8"后", u8"赠送成功", 3, 0, "", {2015, 1, 5, 9, 0, 0}});
+    HideList(超级列表框2, 按钮26);
+    Click(按钮26);
+    const std::vector<Row> rows = Rows(超级列表框2);
+    ASSERT_EQ(rows.size(), Service().sendRecords().size());
+    EXPECT_EQ(rows.back()[1], "后");
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 // starts a bulk send whose reply the service holds back, and closes the main
 // window while the worker waits. Exits 0 when the program's loop returned with
 // its globals freed and the worker ended, and a log call afterwards did no harm.
+//
+// Given a service address as its argument, it talks to that service (which
+// may hold the reply for good) instead of one of its own; the worker may then
+// still be in its request when the loop returns, and the process end takes it.
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "app/Globals.h"
 #include "app/Logs.h"
@@ -28,11 +33,16 @@ void CALLBACK SendAndClose(HWND, UINT, UINT_PTR timer, DWORD) {
 
 }  // namespace
 
-int main() {
-    vendaxo::service::LocalCouponServer server;
-    // The worker is still in its request when the window goes away.
-    server.service().SetBeforeSendReply([] { Sleep(1500); });
-    SetEnvironmentVariableA("VENDAXO_SERVICE_URL", server.BaseUrl().c_str());
+int main(int argc, char** argv) {
+    const bool ownService = argc < 2;
+    std::unique_ptr<vendaxo::service::LocalCouponServer> server;
+    if (ownService) {
+        server = std::make_unique<vendaxo::service::LocalCouponServer>();
+        // The worker is still in its request when the window goes away.
+        server->service().SetBeforeSendReply([] { Sleep(1500); });
+    }
+    SetEnvironmentVariableA("VENDAXO_SERVICE_URL",
+                            ownService ? server->BaseUrl().c_str() : argv[1]);
     vendaxo::forms::testing::DisableBrowserControls();
 
     SetTimer(nullptr, 0, 100, SendAndClose);
@@ -47,5 +57,7 @@ int main() {
     AppendLog("窗口已关闭");
     std::printf("result %d, worker started %d, ended %d, globals freed %d, window gone %d\n",
                 result, workerStarted, workerEnded, globalsFreed, windowGone);
-    return result == 0 && workerEnded && globalsFreed && windowGone ? 0 : 3;
+    std::fflush(stdout);
+    const bool workerDone = ownService ? workerEnded : workerStarted;
+    return result == 0 && workerDone && globalsFreed && windowGone ? 0 : 3;
 }

@@ -10,8 +10,8 @@ namespace {
 class SettingsTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (const char* name :
-             {"VENDAXO_SERVICE_URL", "VENDAXO_CLIENT_ID", "VENDAXO_SITE_URL", "VENDAXO_CONTACT"}) {
+        for (const char* name : {"VENDAXO_SERVICE_URL", "VENDAXO_CLIENT_ID", "VENDAXO_SITE_URL",
+                                 "VENDAXO_CONTACT", "VENDAXO_REQUEST_TIMEOUT"}) {
             SetEnvironmentVariableA(name, nullptr);
         }
     }
@@ -39,6 +39,21 @@ TEST_F(SettingsTest, EnvironmentOverridesAndDerivedAddressesFollow) {
     EXPECT_NE(settings.AuthorizationPageUrl().find("client_id=777&"), std::string::npos);
     // An empty variable counts as not set.
     EXPECT_EQ(settings.contact, "10000");
+}
+
+TEST_F(SettingsTest, RequestTimeoutIsWholeSecondsWithThirtyForAnythingElse) {
+    const struct {
+        const char* text;  // null: not set
+        DWORD timeoutMs;
+    } cases[] = {
+        {nullptr, 30000}, {"", 30000},         {"0", 30000},           {"5", 5000},
+        {"120", 120000},  {"86400", 86400000}, {"86401", 30000},       {"-1", 30000},
+        {"1.5", 30000},   {"10s", 30000},      {"99999999999", 30000},
+    };
+    for (const auto& c : cases) {
+        SetEnvironmentVariableA("VENDAXO_REQUEST_TIMEOUT", c.text);
+        EXPECT_EQ(ReadSettings().requestTimeoutMs, c.timeoutMs) << (c.text ? c.text : "(not set)");
+    }
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ service::HttpScriptedResponse NoReply() {
     return response;
 }
 
+service::HttpScriptedResponse Silence(DWORD ms, bool afterHead) {
+    service::HttpScriptedResponse response = Utf8Reply(std::string(100, ' '));
+    response.silenceMs = ms;
+    response.silenceAfterHead = afterHead;
+    return response;
+}
+
 bool DeleteThroughTheListMenu(const std::function<bool()>& done) {
     const HWND list = forms::ControlHandle(Ctl(超级列表框1));
     SetTimer(nullptr, 0, 50, ChooseFirstMenuItem);

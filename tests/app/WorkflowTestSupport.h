@@ -14,6 +14,9 @@ namespace vendaxo::app::test {
 service::HttpScriptedResponse Utf8Reply(std::string body);
 // A connection that is closed without a reply: the service is unreachable.
 service::HttpScriptedResponse NoReply();
+// A service that keeps silent for `ms` (INFINITE: until the program lets go),
+// before its reply or, with `afterHead`, after the reply's head.
+service::HttpScriptedResponse Silence(DWORD ms = INFINITE, bool afterHead = false);
 
 // Right-clicks the upgrade list, chooses "删除当前" in the menu it opens and
 // runs the loop until `done` holds; returns whether it did.

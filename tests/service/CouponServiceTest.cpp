@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <regex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "service/CouponService.h"
@@ -184,6 +187,135 @@ TEST(CouponService, UnknownPathIsNotFound) {
     CouponService service = MakeService();
     EXPECT_EQ(Get(service, "/nothing").status, 404);
     EXPECT_EQ(Get(service, "/tb/coupon/CouponAdd.aspx").status, 404);
+}
+
+TEST(FormFields, CleanTextIsValidUtf8WithoutControlCharacters) {
+    const struct {
+        std::string text;
+        bool clean;
+    } cases[] = {
+        {"", true},
+        {"plain ASCII ~", true},
+        {u8"店庆券", true},
+        {"\xC2\xA0\xF0\x9F\x8E\x81\xF4\x8F\xBF\xBF", true},  // U+00A0, U+1F381, U+10FFFF
+        {std::string("a\0b", 3), false},
+        {"a\rb", false},
+        {"a\nb", false},
+        {"a\tb", false},
+        {"\x7F", false},
+        {"\xC2\x80", false},          // U+0080
+        {"\xC2\x9F", false},          // U+009F
+        {"\xB5\xEA\xC7\xEC", false},  // GBK
+        {"\xE5\xBA", false},          // cut short
+        {"\x80", false},
+        {"\xC0\xAF", false},  // overlong
+        {"\xE0\x80\xAF", false},
+        {"\xED\xA0\x80", false},      // surrogate
+        {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+        {"\xF8\x88\x80\x80\x80", false},
+        {"\xFF", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsCleanText(c.text), c.clean) << testing::PrintToString(c.text);
+    }
+}
+
+TEST(CouponService, FormsWithUncleanTextOrOverlongNumbersAreRefusedAndNothingIsStored) {
+    const std::string times = "&coupontype=10&stime=2015-01-05+08%3A00%3A00&etime=2015-02-05";
+    const std::string digits(100000, '9');
+    const struct {
+        const char* path;
+        std::string body;
+    } refused[] = {
+        {"/tb/coupon/CouponAdd.aspx", "cname=a%00b" + times + "&iswhole=0"},
+        {"/tb/coupon/CouponAdd.aspx", "cname=%B5%EA" + times + "&iswhole=0"},
+        {"/tb/send/Send.aspx", "tagid=12&coupon=&name=a%00b&mode=0&sendtime="},
+        {"/tb/send/Send.aspx", "tagid=12&coupon=&name=%C3%28&mode=0&sendtime="},
+        {"/tb/send/Send.aspx", "tagid=12&coupon=&name=a%0D%0Ab&mode=0&sendtime="},
+        {"/tb/send/Send.aspx", "tagid=12&coupon=%FF&name=a&mode=0&sendtime="},
+        {"/tb/member/UpgradeAdd.aspx", "tagid=12&min=0&max=100&amount=" + digits},
+        {"/tb/member/UpgradeAdd.aspx", "tagid=12&min=0&max=1234567890123456&amount=5"},
+        {"/tb/member/UpgradeAdd.aspx", "tagid=12&min=-0.12345678901234&max=1&amount=5"},
+    };
+    CouponService service = MakeService();
+    for (const auto& c : refused) {
+        EXPECT_EQ(Post(service, c.path, c.body).body, "0") << c.body.substr(0, 80);
+    }
+    EXPECT_TRUE(service.coupons().empty());
+    EXPECT_TRUE(service.sendRecords().empty());
+    EXPECT_TRUE(service.upgradeTasks().empty());
+
+    // Text up to the limits still goes in.
+    EXPECT_EQ(Post(service, "/tb/send/Send.aspx", "tagid=12&name=%F0%9F%8E%81+%C2%A0&mode=0").body,
+              "1");
+    EXPECT_EQ(Post(service, "/tb/member/UpgradeAdd.aspx",
+                   "tagid=12&min=-0.123456789012&max=123456789012345&amount=5")
+                  .body,
+              "1");
+}
+
+TEST(CouponService, PagesNeverHoldAZeroOrAnotherControlByte) {
+    CouponService service = MakeService();
+    service.SetTags({{1, std::string("a\0b\x01", 4), 1}});
+    service.AddSendRecord({std::string("x\0y", 3), u8"赠送成功", 1, 0, "\r\n", kNow});
+    service.AddSendRecord({"z", u8"赠送成功", 2, 0, "", kNow});
+    for (const char* path : {"/tb/member/Tags.aspx", "/tb/send/Records.aspx"}) {
+        const std::string page = Get(service, path).body;
+        EXPECT_EQ(page.find('\0'), std::string::npos) << path;
+        EXPECT_EQ(page.find('\x01'), std::string::npos) << path;
+    }
+    const auto rows = Matches(
+        Get(service, "/tb/send/Records.aspx").body,
+        R"(40px;">(.*?)</td><td><span style="color:green.*?">(.*?)</span></td><td>(\d+)</td><td>(\d+)<br/><span class="tips">(.*?)</span></td><td style="font-size:13px;">(.*?)</td><td style="")");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], "x y");
+}
+
+TEST(CouponService, ConcurrentAddsDeletesAndListsKeepTheStateConsistent) {
+    CouponService service = MakeService();
+    constexpr int kThreads = 4;
+    constexpr int kTasksPerThread = 30;
+    const std::string taskPattern = R"(align="center"><td>.*?</td><td>(.*?)</td>)";
+    std::vector<std::thread> threads;
+    std::atomic<int> brokenPages{0};
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int task = 0; task < kTasksPerThread; ++task) {
+                const std::string low = std::to_string(thread * 1000 + task);
+                Post(service, "/tb/member/UpgradeAdd.aspx",
+                     "tagid=12&min=" + low + "&max=99999&amount=1");
+                Post(service, "/tb/send/Send.aspx", "tagid=12&name=t" + low + "&mode=0");
+                // Every row of a page is whole, whatever runs beside it.
+                const std::string page = Get(service, "/tb/member/UpgradeTasks.aspx").body;
+                for (const auto& row : Matches(page, taskPattern)) {
+                    brokenPages += row[0].find("-99999") == std::string::npos;
+                }
+                if (task % 2 == 1) {
+                    // Deletes the task this thread added last, found by its range.
+                    for (const UpgradeTask& added : service.upgradeTasks()) {
+                        if (added.amountRange == low + "-99999") {
+                            Post(service, "/tb/member/UpgradeDelete.aspx",
+                                 "c1=" + std::to_string(added.id) + "&c2=12");
+                        }
+                    }
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(brokenPages, 0);
+    const std::vector<UpgradeTask> tasks = service.upgradeTasks();
+    EXPECT_EQ(tasks.size(), static_cast<size_t>(kThreads * kTasksPerThread / 2));
+    std::set<unsigned> ids;
+    for (const UpgradeTask& task : tasks) {
+        ids.insert(task.id);
+    }
+    EXPECT_EQ(ids.size(), tasks.size());
+    EXPECT_EQ(service.sendRecords().size(), static_cast<size_t>(kThreads * kTasksPerThread));
+    EXPECT_EQ(Matches(Get(service, "/tb/member/UpgradeTasks.aspx").body, taskPattern).size(),
+              tasks.size());
 }
 
 }  // namespace
