@@ -3,7 +3,7 @@
 // The check-box toggle strip: a 131 x 16 RGBA PNG of six 21 x 16 cells divided by
 // opaque magenta columns at x = 21, 43, 65, 87 and 109.
 
-#include "skin/core/Bytes.h"
+#include "base/Text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +14,8 @@ namespace vendaxo::skin {
 extern const std::uint8_t toggleStripPng[];
 extern const std::size_t toggleStripPngSize;
 
-inline Bytes TogglePicture() {
-    return BytesOfConstant(toggleStripPng, toggleStripPngSize);
+inline base::Bytes TogglePicture() {
+    return base::BytesOfConstant(toggleStripPng, toggleStripPngSize);
 }
 
 }  // namespace vendaxo::skin

@@ -1,6 +1,7 @@
 #include "skin/core/WindowProps.h"
 
 #include "base/UserObjects.h"
+#include "skin/core/LockScope.h"
 
 #include <cstddef>
 #include <string>
@@ -22,22 +23,6 @@ bool SameName(const std::string& stored, const char* name) {
     }
     return i == stored.size() && name[i] == '\0';
 }
-
-// Holds an SRW lock, shared or exclusive, for one scope.
-template <void(WINAPI* Acquire)(PSRWLOCK), void(WINAPI* Release)(PSRWLOCK)>
-class LockScope {
-public:
-    explicit LockScope(SRWLOCK& lock) : lock_(lock) { Acquire(&lock_); }
-    ~LockScope() { Release(&lock_); }
-    LockScope(const LockScope&) = delete;
-    LockScope& operator=(const LockScope&) = delete;
-
-private:
-    SRWLOCK& lock_;
-};
-
-using SharedLock = LockScope<&AcquireSRWLockShared, &ReleaseSRWLockShared>;
-using ExclusiveLock = LockScope<&AcquireSRWLockExclusive, &ReleaseSRWLockExclusive>;
 
 // The values of one window, kept with the thread that owned it when they were written.
 // They count only while the handle still names a window of that thread: a destroyed
