@@ -296,7 +296,7 @@ void ExpectSamePoints(const gdiplus::GraphicsPathWrapper& actual,
     }
 }
 
-TEST_F(TextAndPaths, RoundedRectanglePathsOfTheWorkedExamples) {
+TEST_F(TextAndPaths, RoundedRectanglePathsForSmallZeroAndOversizedCorners) {
     struct Case {
         int corner;
         float d;

@@ -36,7 +36,7 @@ base::Bytes MarkedPicture() {
     });
 }
 
-TEST_F(PictureTest, SplitCutsTheNinePartsOfTheWorkedExample) {
+TEST_F(PictureTest, SplitCutsNinePartsAtTheMarkedRowsAndColumns) {
     NinePartImage::PartList parts;
     EXPECT_EQ(NinePartImage::Split(MarkedPicture(), parts), 0x001D0029u);
     ASSERT_EQ(parts.size(), 9u);

@@ -13,6 +13,7 @@
 #include "skin/core/ExecutableMemory.h"
 #include "skin/core/MethodThunk.h"
 #include "skin/core/SkinnedControlBase.h"
+#include "skin/core/Subclass.h"
 #include "skin/core/ThunkAssembly.h"
 #include "skin/core/WindowProps.h"
 #include "tests/skin/core/SkinTestSupport.h"
@@ -33,7 +34,7 @@ base::Bytes Concat(std::initializer_list<base::Bytes> pieces) {
     return all;
 }
 
-// The pieces of a 32-bit thunk as the format lists them.
+// The fixed pieces of a 32-bit thunk, with the test object pointer filled in.
 base::Bytes Prologue(std::uint8_t popCount) {
     return {0x55, 0x8B, 0xEC, 0x6A, popCount, 0x53, 0x56, 0x57, 0x6A, 0x00, 0xD9,
             0x3C, 0x24, 0xDB, 0xE3, 0x68,     0x44, 0x33, 0x22, 0x11, 0x8B, 0xC4};
@@ -303,8 +304,7 @@ public:
             seenLParam = lParam;
             return answer;
         }
-        return CallWindowProcA(ReadHandleProp<WNDPROC>(window, prop::kHwHProc), window, message,
-                               wParam, lParam);
+        return CallPreviousProcedure(window, message, wParam, lParam);
     }
     void Redraw() override {
         ++redraws;
