@@ -6,7 +6,8 @@
 
 namespace vendaxo::skin {
 
-// The pool comes first: it is destroyed last, after every list whose records own its DCs.
+// The pool and its kept bitmaps come first: they are destroyed last, after every list
+// whose records own pool DCs.
 std::vector<SpareBitmap> spareBitmaps;
 std::vector<MemoryDcRecord> memoryDcPool;
 OneBasedList<SkinRegistryEntry> skinRegistry;
