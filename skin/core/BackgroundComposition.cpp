@@ -1,5 +1,6 @@
 #include "skin/core/BackgroundComposition.h"
 
+#include "skin/core/AlphaFill.h"
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/MemoryDcPool.h"
 #include "skin/core/RoundRectPath.h"
@@ -8,6 +9,8 @@
 #include "skin/core/WindowRects.h"
 
 #include "gdiplus/Wrappers.h"
+
+#include <algorithm>
 
 namespace vendaxo::skin {
 namespace {
@@ -53,12 +56,6 @@ public:
         graphics_.FillPath(brush, path);
     }
 
-    void FillRect(float x, float y, float width, float height, Fill fill) {
-        gdiplus::SolidBrushWrapper brush;
-        brush.CreateSolidFill(RgbToArgb(fill.colour, fill.alpha));
-        graphics_.FillRectangle(brush, x, y, width, height);
-    }
-
     gdiplus::GraphicsWrapper& graphics() { return graphics_; }
 
 private:
@@ -97,6 +94,10 @@ void AddGroupBoxShape(gdiplus::GraphicsPathWrapper& path, const RECT& rect) {
                       static_cast<float>(rect.bottom - kGroupBoxFaceTop - 1), kFaceCorner);
 }
 
+void FillFace(HDC dc, const RECT& rect, Fill fill) {
+    FillWithAlpha(dc, rect, fill.colour, fill.alpha);
+}
+
 // A container's own face over a composed background.
 void DrawOwnFace(HDC dc, HWND window, int registryIndex, const ContainerItem& container,
                  const RECT& rect, std::optional<PanelFaceShape> shape, bool tabShapeAllowed) {
@@ -109,23 +110,25 @@ void DrawOwnFace(HDC dc, HWND window, int registryIndex, const ContainerItem& co
         fill = FillOf(*parent);
     }
     const Area area = AreaOf(rect);
+    const bool tabPage = tabShapeAllowed && GetClassNameText(window) == kTabControlClass;
+    if (container.kind != kGroupBoxContainer && !tabPage && !shape) {
+        FillFace(dc, {0, 0, area.width, area.height}, fill);
+        return;
+    }
     gdiplus::GraphicsPathWrapper path;
     path.CreatePath();
     if (container.kind == kGroupBoxContainer) {
         AddGroupBoxShape(path, rect);
-    } else if (tabShapeAllowed && GetClassNameText(window) == kTabControlClass) {
+    } else if (tabPage) {
         const RECT page = GetTabPageRect(window);
         AddRoundRectPathF(path, static_cast<float>(page.left), static_cast<float>(page.top),
                           static_cast<float>(page.right - page.left - 1),
                           static_cast<float>(page.bottom - page.top - 1), kFaceCorner);
-    } else if (shape) {
+    } else {
         const int q = shape->inset;
         AddRoundRectPath(path, static_cast<float>(q), static_cast<float>(q),
                          static_cast<float>(area.width - 2 * q),
                          static_cast<float>(area.height - 2 * q), shape->cornerSize);
-    } else {
-        path.AddPathRectangle(0, 0, static_cast<float>(area.width),
-                              static_cast<float>(area.height));
     }
     Painter(dc).FillPath(path, fill);
 }
@@ -137,8 +140,7 @@ bool HasFace(HWND window, const ContainerItem& container) {
 void FillWhole(HDC dc, const RECT& rect, const ContainerItem* container) {
     if (container && container->fillColour != 0) {
         const Area area = AreaOf(rect);
-        Painter(dc).FillRect(0, 0, static_cast<float>(area.width), static_cast<float>(area.height),
-                             FillOf(*container));
+        FillFace(dc, {0, 0, area.width, area.height}, FillOf(*container));
     }
 }
 
@@ -152,7 +154,10 @@ void DrawParentFaceAround(HDC dc, const RECT& rect, const ContainerItem& parent)
     const float bottom = static_cast<float>(rect.bottom);
     painter.graphics().SetClipRect(0, 0, right, bottom);
     painter.graphics().SetClipPath(outline, Gdiplus::CombineModeExclude);
-    painter.FillRect(0, 0, right, bottom, FillOf(parent));
+    gdiplus::GraphicsPathWrapper all;
+    all.CreatePath();
+    all.AddPathRectangle(0, 0, right, bottom);
+    painter.FillPath(all, FillOf(parent));
     painter.graphics().ResetClip();
 }
 
@@ -241,25 +246,16 @@ void PaintBackgroundBehind(HWND window, HDC target, const RECT& rect) {
     const bool ownedByWindow =
         FindBackgroundOwner(window, registryIndex, containerIndex, panel, true);
     const POINT place{rect.left, rect.top};
-    const Area area = AreaOf(rect);
-    const auto fillRect = [&](float x, float y, float width, float height, Fill fill) {
-        Painter(target).FillRect(x, y, width, height, fill);
-    };
-    const float left = static_cast<float>(rect.left);
-    const float top = static_cast<float>(rect.top);
-    const float width = static_cast<float>(area.width);
-    const float height = static_cast<float>(area.height);
     // A container's own face, as a rectangle; a group box's starts 4 pixels lower.
     const auto ownFace = [&](const ContainerItem& container) {
         if (container.fillColour == 0) {
             return;
         }
+        RECT face = rect;
         if (container.kind == kGroupBoxContainer) {
-            fillRect(left, top + kGroupBoxFillTop, width, height - kGroupBoxFillTop,
-                     FillOf(container));
-        } else {
-            fillRect(left, top, width, height, FillOf(container));
+            face.top += kGroupBoxFillTop;
         }
+        FillFace(target, face, FillOf(container));
     };
 
     if (ownedByWindow) {
@@ -294,7 +290,7 @@ void PaintBackgroundBehind(HWND window, HDC target, const RECT& rect) {
         const ContainerItem* enclosing =
             entry->containerItems.At(FindEnclosingContainer(owner, window, panel));
         if (enclosing && enclosing->fillColour != 0) {
-            fillRect(left, top, width, height, FillOf(*enclosing));
+            FillFace(target, rect, FillOf(*enclosing));
         }
         return;
     }
@@ -309,16 +305,14 @@ void PaintBackgroundBehind(HWND window, HDC target, const RECT& rect) {
     if (!own) {
         const ContainerItem* found = entry->containerItems.At(containerIndex);
         if (found && found->fillColour != 0) {
-            fillRect(left, top, width, height, FillOf(*found));
+            FillFace(target, rect, FillOf(*found));
         }
         return;
     }
     if (const ContainerItem* outer = FacedParentOfGroupBox(owner, window, *own)) {
-        Painter painter(target);
-        painter.graphics().SetClipRect(left, top, width, height);
-        painter.graphics().SetClipRect(left, top + kGroupBoxFillTop, width,
-                                       height - kGroupBoxFillTop, Gdiplus::CombineModeExclude);
-        painter.FillRect(left, top, width, height, FillOf(*outer));
+        // The parent's colour over the rows above the group box's own face.
+        const LONG faceTop = std::min<LONG>(rect.top + kGroupBoxFillTop, rect.bottom);
+        FillFace(target, {rect.left, rect.top, rect.right, faceTop}, FillOf(*outer));
     }
     ownFace(*own);
 }

@@ -18,6 +18,8 @@ struct ControlTableRecord {
     MethodThunk callbackThunk;
     MethodThunk commandThunk;
     int free = 0;
+    // The property that keeps the procedure the window-procedure thunk replaced.
+    const char* procProperty = nullptr;
 };
 
 // Calls a routine with pointer-sized arguments, the first nearest the top of the

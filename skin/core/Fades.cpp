@@ -1,22 +1,16 @@
 #include "skin/core/Fades.h"
 
 #include "skin/core/LayeredWindows.h"
-#include "skin/core/MemoryDcPool.h"
 #include "skin/core/SkinGlobals.h"
 
 namespace vendaxo::skin {
 namespace {
 
-// Gives back what a fade holds: its timer, the DC it took, its source unless kept.
-void ReleaseFadeResources(const FadeAnimation& fade) {
-    KillTimer(nullptr, fade.timerId);
-    if (fade.ownsTargetDc && fade.window) {
-        ReleaseDC(fade.window, fade.targetDc);
-    }
-    if (!fade.keepSource) {
-        ReleaseMemoryDc(fade.sourceDc);
-    }
+UINT_PTR StartThreadTimer(UINT elapseMs, TIMERPROC procedure) {
+    return SetTimer(nullptr, 0, elapseMs, procedure);
 }
+
+FadeTimerStarter startTimer = &StartThreadTimer;
 
 }  // namespace
 
@@ -26,20 +20,26 @@ void StartFade(HWND window, int destX, int destY, int width, int height, HDC sou
     fade.window = window;
     fade.targetDc = options.targetDc;
     if (!fade.targetDc) {
-        fade.targetDc = GetDC(window);
-        fade.ownsTargetDc = 1;
+        fade.takenTargetDc = base::WindowDc::OfClient(window);
+        fade.targetDc = fade.takenTargetDc.get();
     }
     fade.destX = destX;
     fade.destY = destY;
     fade.width = width;
     fade.height = height;
     fade.sourceDc = sourceDc;
+    if (!options.keepSource) {
+        fade.ownedSourceDc = PooledMemoryDc(sourceDc);
+    }
     fade.sourceX = sourceX;
     fade.sourceY = sourceY;
     fade.step = 1;
     fade.layered = options.layered ? 1 : 0;
     fade.keepSource = options.keepSource ? 1 : 0;
-    fade.timerId = SetTimer(nullptr, 0, kFadeTickMs, &FadeTimerProc);
+    fade.timer = base::UniqueTimer(base::TimerId{nullptr, startTimer(kFadeTickMs, &FadeTimerProc)});
+    if (!fade.timer) {
+        fadeList.RemoveAt(fadeList.Count());  // no tick would ever reach it
+    }
 }
 
 void CALLBACK FadeTimerProc(HWND, UINT, UINT_PTR timerId, DWORD) {
@@ -61,24 +61,22 @@ void FadeStep(UINT_PTR timerId) {
         presentation.sourceDc = fade->targetDc;
         PresentLayeredWindow(fade->window, presentation);
     }
-    if (fade->step < kFadeLastStep) {
-        return;
+    if (fade->step >= kFadeLastStep) {
+        fadeList.RemoveAt(index);  // its timer, taken DC and source go with it
     }
-    ReleaseFadeResources(*fade);
-    fadeList.RemoveAt(index);
 }
 
 int FindFadeByTimer(UINT_PTR timerId) {
     return fadeList.FindIndex(
-        [timerId](const FadeAnimation& fade) { return fade.timerId == timerId; });
+        [timerId](const FadeAnimation& fade) { return fade.timerId() == timerId; });
 }
 
 void StopAllFades() {
-    fadeList.ForEach([](FadeAnimation& fade) {
-        ReleaseFadeResources(fade);
-        fade.step = 0;
-    });
     fadeList.Clear();
+}
+
+void SetFadeTimerStarter(FadeTimerStarter starter) {
+    startTimer = starter ? starter : &StartThreadTimer;
 }
 
 }  // namespace vendaxo::skin

@@ -2,6 +2,7 @@
 
 #include "skin/core/ColourGeometry.h"
 
+#include "base/GdiObjects.h"
 #include "gdiplus/Wrappers.h"
 
 #include <cmath>
@@ -15,19 +16,6 @@ constexpr int kEllipsisTrimming = 3;
 constexpr int kAntiAliasGridFit = 3;
 constexpr BYTE kOutlineAlpha = 60;
 constexpr BYTE kTextAlpha = 254;
-
-// DCs this code makes for itself, deleted with the object.
-class ScreenCompatibleDc {
-public:
-    ScreenCompatibleDc() : dc_(CreateCompatibleDC(nullptr)) {}
-    ~ScreenCompatibleDc() { DeleteDC(dc_); }
-    ScreenCompatibleDc(const ScreenCompatibleDc&) = delete;
-    ScreenCompatibleDc& operator=(const ScreenCompatibleDc&) = delete;
-    HDC get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
 
 void MakeStringFormat(gdiplus::StringFormatWrapper& format, const GlowTextStyle& style) {
     format.CreateStringFormat(kLineLimit);
@@ -92,7 +80,7 @@ gdiplus::BitmapWrapper BlurredGlow(const std::string& text, int width, int heigh
 }  // namespace
 
 int MeasureTextWidth(const std::string& text, const std::string& family, int size, int style) {
-    ScreenCompatibleDc dc;
+    const base::UniqueDc dc(CreateCompatibleDC(nullptr));
     gdiplus::GraphicsWrapper graphics;
     graphics.CreateFromHDC(dc.get());
     gdiplus::FontWrapper font;

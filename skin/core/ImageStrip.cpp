@@ -16,7 +16,7 @@ struct Decoded {
     int height = 0;
 };
 
-Decoded Decode(const Bytes& picture) {
+Decoded Decode(const base::Bytes& picture) {
     Decoded decoded;
     decoded.bitmap.CreateBitmapFromBytes(picture, false);
     decoded.width = static_cast<int>(decoded.bitmap.GetImageWidth());
@@ -59,13 +59,13 @@ void ImageStrip::Clear() {
     cells_.clear();
 }
 
-int ImageStrip::Load(const Bytes& picture, COLORREF keyColour) {
+int ImageStrip::Load(const base::Bytes& picture, COLORREF keyColour) {
     Clear();
     keyColour_ = keyColour;
     return CutAtKeyColumns(picture);
 }
 
-int ImageStrip::CutAtKeyColumns(const Bytes& picture) {
+int ImageStrip::CutAtKeyColumns(const base::Bytes& picture) {
     Decoded decoded = Decode(picture);
     totalWidth_ = decoded.width;
     height_ = decoded.height;
@@ -89,15 +89,16 @@ int ImageStrip::CutAtKeyColumns(const Bytes& picture) {
     return cellCount_;
 }
 
-int ImageStrip::CutByWidth(const Bytes& picture, int cellWidth, bool markCells) {
+int ImageStrip::CutByWidth(const base::Bytes& picture, int cellWidth, bool markCells) {
     return CutIntoEqualCells(picture, cellWidth, markCells, true);
 }
 
-int ImageStrip::CutByHeight(const Bytes& picture, int cellHeight, bool markCells) {
+int ImageStrip::CutByHeight(const base::Bytes& picture, int cellHeight, bool markCells) {
     return CutIntoEqualCells(picture, cellHeight, markCells, false);
 }
 
-int ImageStrip::CutIntoEqualCells(const Bytes& picture, int span, bool markCells, bool across) {
+int ImageStrip::CutIntoEqualCells(const base::Bytes& picture, int span, bool markCells,
+                                  bool across) {
     Clear();
     Decoded decoded = Decode(picture);
     totalWidth_ = decoded.width;
@@ -116,7 +117,7 @@ int ImageStrip::CutIntoEqualCells(const Bytes& picture, int span, bool markCells
     return cellCount_;
 }
 
-int ImageStrip::AppendCell(const Bytes& picture) {
+int ImageStrip::AppendCell(const base::Bytes& picture) {
     gdiplus::ImageWrapper image;
     image.LoadImageFromBytes(picture, false);
     ImageStripCell cell{static_cast<int>(image.GetImageWidth()),
@@ -147,9 +148,9 @@ const ImageStripCell* ImageStrip::CellAt(int cell) const {
     return &cells_[static_cast<size_t>(cell - 1)];
 }
 
-Bytes ImageStrip::GetCellBytes(int cell) const {
+base::Bytes ImageStrip::GetCellBytes(int cell) const {
     const ImageStripCell* found = CellAt(cell);
-    return found ? found->picture : Bytes{};
+    return found ? found->picture : base::Bytes{};
 }
 
 int ImageStrip::GetCellWidth(int cell) const {

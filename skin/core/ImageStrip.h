@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/core/Bytes.h"
+#include "base/Text.h"
 
 #include <windows.h>
 
@@ -11,7 +11,7 @@ namespace vendaxo::skin {
 struct ImageStripCell {
     int width = 0;
     int height = 0;
-    Bytes picture;  // PNG of a cut cell, or the caller's own bytes for an appended one
+    base::Bytes picture;  // PNG of a cut cell, or the caller's own bytes for an appended one
 };
 
 // A picture cut into a row (or column) of cells, each kept as its own picture so that a
@@ -23,15 +23,15 @@ public:
     void Initialize() { cells_.clear(); }
 
     // Empties the strip and cuts the picture at its key-coloured separator columns.
-    int Load(const Bytes& picture, COLORREF keyColour = kDefaultKeyColour);
-    int CutByWidth(const Bytes& picture, int cellWidth, bool markCells = false);
-    int CutByHeight(const Bytes& picture, int cellHeight, bool markCells = false);
-    int AppendCell(const Bytes& picture);
+    int Load(const base::Bytes& picture, COLORREF keyColour = kDefaultKeyColour);
+    int CutByWidth(const base::Bytes& picture, int cellWidth, bool markCells = false);
+    int CutByHeight(const base::Bytes& picture, int cellHeight, bool markCells = false);
+    int AppendCell(const base::Bytes& picture);
     bool RemoveCell(int cell);
     // Appends the cells between key columns (tested in pixel row 2) to the strip.
-    int CutAtKeyColumns(const Bytes& picture);
+    int CutAtKeyColumns(const base::Bytes& picture);
 
-    Bytes GetCellBytes(int cell) const;
+    base::Bytes GetCellBytes(int cell) const;
     int GetCount() const { return cellCount_; }
     int GetTotalWidth() const { return totalWidth_; }
     int GetHeight() const { return height_; }
@@ -43,7 +43,7 @@ private:
     const ImageStripCell* CellAt(int cell) const;
     void Clear();
     // Cells `span` wide (across) or high, from the picture's start to its end.
-    int CutIntoEqualCells(const Bytes& picture, int span, bool markCells, bool across);
+    int CutIntoEqualCells(const base::Bytes& picture, int span, bool markCells, bool across);
 
     int totalWidth_ = 0;
     int height_ = 0;

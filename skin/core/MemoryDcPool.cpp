@@ -3,13 +3,65 @@
 #include "skin/core/SkinGlobals.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace vendaxo::skin {
 namespace {
 
+constexpr std::size_t kMostSpareBitmaps = 16;
+constexpr std::size_t kMostSpareBytes = 4 << 20;
+
 std::vector<MemoryDcRecord>::iterator FindRecord(HDC dc) {
     return std::find_if(memoryDcPool.begin(), memoryDcPool.end(),
                         [dc](const MemoryDcRecord& record) { return record.dc.get() == dc; });
+}
+
+std::size_t BytesOf(const SpareBitmap& spare) {
+    return static_cast<std::size_t>(spare.width) * static_cast<std::size_t>(spare.height) * 4;
+}
+
+// A kept bitmap of this size, cleared to zero as a new one starts; empty when none is kept.
+base::UniqueBitmap TakeSpareBitmap(int width, int height) {
+    for (auto it = spareBitmaps.rbegin(); it != spareBitmaps.rend(); ++it) {
+        if (it->width == width && it->height == height) {
+            base::UniqueBitmap bitmap = std::move(it->bitmap);
+            GdiFlush();
+            std::memset(it->bits, 0, BytesOf(*it));
+            spareBitmaps.erase(std::next(it).base());
+            return bitmap;
+        }
+    }
+    return {};
+}
+
+// Takes the bitmap out of a record the pool made, when it is selected there as it was
+// left, to keep it for the next DC of its size; the oldest kept ones go first.
+void KeepBitmapOf(MemoryDcRecord& record) {
+    if (!record.poolBitmap || !record.previousObject ||
+        GetCurrentObject(record.dc.get(), OBJ_BITMAP) != record.bitmap.get()) {
+        return;
+    }
+    DIBSECTION section{};
+    if (GetObjectA(record.bitmap.get(), sizeof(section), &section) != sizeof(section)) {
+        return;
+    }
+    SpareBitmap spare{base::UniqueBitmap(), section.dsBm.bmWidth, section.dsBm.bmHeight,
+                      section.dsBm.bmBits};
+    if (BytesOf(spare) > kMostSpareBytes) {
+        return;
+    }
+    SelectObject(record.dc.get(), std::exchange(record.previousObject, nullptr));
+    spare.bitmap = std::move(record.bitmap);
+    spareBitmaps.push_back(std::move(spare));
+    std::size_t bytes = 0;
+    for (const SpareBitmap& kept : spareBitmaps) {
+        bytes += BytesOf(kept);
+    }
+    while (spareBitmaps.size() > kMostSpareBitmaps || bytes > kMostSpareBytes) {
+        bytes -= BytesOf(spareBitmaps.front());
+        spareBitmaps.erase(spareBitmaps.begin());
+    }
 }
 
 }  // namespace
@@ -20,7 +72,8 @@ MemoryDcRecord::MemoryDcRecord(base::UniqueDc dc, base::UniqueBitmap bitmap, HGD
 MemoryDcRecord::MemoryDcRecord(MemoryDcRecord&& other) noexcept
     : bitmap(std::move(other.bitmap)),
       dc(std::move(other.dc)),
-      previousObject(std::exchange(other.previousObject, nullptr)) {}
+      previousObject(std::exchange(other.previousObject, nullptr)),
+      poolBitmap(other.poolBitmap) {}
 
 MemoryDcRecord& MemoryDcRecord::operator=(MemoryDcRecord&& other) noexcept {
     if (this != &other) {
@@ -28,6 +81,7 @@ MemoryDcRecord& MemoryDcRecord::operator=(MemoryDcRecord&& other) noexcept {
         bitmap = std::move(other.bitmap);
         dc = std::move(other.dc);
         previousObject = std::exchange(other.previousObject, nullptr);
+        poolBitmap = other.poolBitmap;
     }
     return *this;
 }
@@ -68,12 +122,18 @@ void RegisterMemoryDc(HDC dc, HBITMAP bitmap, HGDIOBJ previousObject) {
     }
     if (record->bitmap.get() != bitmap) {
         record->bitmap.reset(bitmap);
+        record->poolBitmap = false;
     }
     record->previousObject = previousObject;
 }
 
 PooledMemoryDc CreateMemoryDcForRect(const RECT& rect) {
-    base::UniqueBitmap bitmap = CreateDib32(rect.right - rect.left, rect.bottom - rect.top);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    base::UniqueBitmap bitmap = TakeSpareBitmap(width, height);
+    if (!bitmap) {
+        bitmap = CreateDib32(width, height);
+    }
     base::UniqueDc dc(bitmap ? CreateCompatibleDC(nullptr) : nullptr);
     if (!dc) {
         return {};
@@ -81,6 +141,7 @@ PooledMemoryDc CreateMemoryDcForRect(const RECT& rect) {
     const HGDIOBJ previous = SelectObject(dc.get(), bitmap.get());
     const HDC handle = dc.get();
     memoryDcPool.emplace_back(std::move(dc), std::move(bitmap), previous);
+    memoryDcPool.back().poolBitmap = true;
     return PooledMemoryDc(handle);
 }
 
@@ -92,6 +153,7 @@ bool ReleaseMemoryDc(HDC dc) {
     if (record == memoryDcPool.end()) {
         return false;
     }
+    KeepBitmapOf(*record);
     memoryDcPool.erase(record);
     return true;
 }

@@ -3,6 +3,10 @@
 // The 32-bit memory DCs the skin paints into, listed in memoryDcPool from their
 // creation until ReleaseMemoryDc deletes them with their bitmaps. A pool record owns
 // its DC and bitmap; a PooledMemoryDc owns one pool DC and releases it.
+//
+// The bitmaps the pool makes itself are kept in spareBitmaps when their DC is released
+// and given, cleared, to the next DC of the same size: the first touch of a new
+// bitmap's memory costs many times the drawing a paint does.
 
 #include "base/GdiObjects.h"
 
@@ -27,6 +31,15 @@ struct MemoryDcRecord {
     base::UniqueBitmap bitmap;
     base::UniqueDc dc;
     HGDIOBJ previousObject = nullptr;
+    // The pool made the bitmap (a 32-bit DIB of the DC's size) and may keep it for reuse.
+    bool poolBitmap = false;
+};
+
+struct SpareBitmap {
+    base::UniqueBitmap bitmap;
+    int width = 0;
+    int height = 0;
+    void* bits = nullptr;
 };
 
 // A 32-bit bottom-up DIB section.

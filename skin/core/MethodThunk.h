@@ -3,7 +3,8 @@
 // Machine code built at run time that turns a plain call with a fixed number of
 // arguments into a call of one operation of one object, the object reference first.
 
-#include "skin/core/Bytes.h"
+#include "base/Text.h"
+#include "skin/core/ExecutableMemory.h"
 #include "skin/core/ThunkAssembly.h"
 
 #include <windows.h>
@@ -13,15 +14,23 @@
 
 namespace vendaxo::skin {
 
-// A block of executable memory holding a copy of some code, freed with the object.
+// A block of executable memory holding a copy of some code, freed with the object;
+// empty when the code could not be placed.
 class ExecutableBlock {
 public:
     ExecutableBlock() = default;
-    explicit ExecutableBlock(const Bytes& code);
-    ~ExecutableBlock();
+    explicit ExecutableBlock(const base::Bytes& code);
+    ~ExecutableBlock() { FreeExecutableBlock(address_, size_); }
     ExecutableBlock(ExecutableBlock&& other) noexcept
-        : address_(std::exchange(other.address_, nullptr)) {}
-    ExecutableBlock& operator=(ExecutableBlock&& other) noexcept;
+        : address_(std::exchange(other.address_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+    ExecutableBlock& operator=(ExecutableBlock&& other) noexcept {
+        if (this != &other) {
+            FreeExecutableBlock(address_, size_);
+            address_ = std::exchange(other.address_, nullptr);
+            size_ = std::exchange(other.size_, 0);
+        }
+        return *this;
+    }
     ExecutableBlock(const ExecutableBlock&) = delete;
     ExecutableBlock& operator=(const ExecutableBlock&) = delete;
 
@@ -30,10 +39,11 @@ public:
 
 private:
     void* address_ = nullptr;
+    std::size_t size_ = 0;
 };
 
 // The address of a new executable copy of `code` that lives until the process ends.
-void* CopyToExecutableMemory(const Bytes& code);
+void* CopyToExecutableMemory(const base::Bytes& code);
 
 // The shared 32-bit epilogue in executable memory, made on first use.
 void* GetThunkEpilogue();
@@ -41,7 +51,7 @@ void* GetThunkEpilogue();
 class MethodThunk {
 public:
     MethodThunk() = default;
-    explicit MethodThunk(const Bytes& code) : block_(code) {}
+    explicit MethodThunk(const base::Bytes& code) : block_(code) {}
 
     bool Empty() const { return !block_; }
     // The entry address: what a caller (or Windows) calls.

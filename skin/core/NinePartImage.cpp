@@ -41,7 +41,7 @@ NinePartImage::Size Unpack(std::uint32_t packed) {
 
 }  // namespace
 
-std::uint32_t NinePartImage::Split(const Bytes& picture, PartList& parts) {
+std::uint32_t NinePartImage::Split(const base::Bytes& picture, PartList& parts) {
     parts.clear();
     gdiplus::BitmapWrapper bitmap;
     bitmap.CreateBitmapFromBytes(picture, false);
@@ -131,8 +131,9 @@ std::uint32_t NinePartImage::Split(const Bytes& picture, PartList& parts) {
     return static_cast<std::uint32_t>(H) << 16 | static_cast<std::uint32_t>(W);
 }
 
-bool NinePartImage::Load(const Bytes& state1, const Bytes& state2, const Bytes& state3,
-                         const Bytes& state4, int option1, int option2) {
+bool NinePartImage::Load(const base::Bytes& state1, const base::Bytes& state2,
+                         const base::Bytes& state3, const base::Bytes& state4, int option1,
+                         int option2) {
     loaded_ = false;
     for (PartList& parts : parts_) {
         parts.clear();
@@ -144,9 +145,9 @@ bool NinePartImage::Load(const Bytes& state1, const Bytes& state2, const Bytes& 
         parts_[0].clear();
         return false;
     }
-    const Bytes* others[] = {&state2, &state3, &state4};
+    const base::Bytes* others[] = {&state2, &state3, &state4};
     for (int state = 1; state < kStateCount; ++state) {
-        const Bytes& picture = *others[state - 1];
+        const base::Bytes& picture = *others[state - 1];
         if (!picture.empty()) {
             sizes_[state] = Unpack(Split(picture, parts_[state]));
             if (parts_[state].size() != kPartCount) {

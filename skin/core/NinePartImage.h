@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skin/core/Bytes.h"
+#include "base/Text.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace vendaxo::skin {
 struct ImagePart {
     int width = 0;
     int height = 0;
-    Bytes picture;  // empty when the part is absent or its cut failed
+    base::Bytes picture;  // empty when the part is absent or its cut failed
 };
 
 // Up to four state pictures of a skinned element, each cut once at the magenta marks
@@ -38,8 +38,9 @@ public:
     void Initialize() { loaded_ = false; }
 
     // State pictures 2 to 4 that are not given (empty) take state 1's parts.
-    bool Load(const Bytes& state1, const Bytes& state2 = {}, const Bytes& state3 = {},
-              const Bytes& state4 = {}, int option1 = 10, int option2 = 3);
+    bool Load(const base::Bytes& state1, const base::Bytes& state2 = {},
+              const base::Bytes& state3 = {}, const base::Bytes& state4 = {}, int option1 = 10,
+              int option2 = 3);
     bool IsLoaded() const { return loaded_; }
     int GetOption1() const { return option1_; }
     int GetOption2() const { return option2_; }
@@ -60,7 +61,7 @@ public:
 
     // Cuts a picture into the nine parts of `parts`; returns its size packed as
     // height << 16 | width.
-    static std::uint32_t Split(const Bytes& picture, PartList& parts);
+    static std::uint32_t Split(const base::Bytes& picture, PartList& parts);
 
 private:
     bool loaded_ = false;

@@ -2,7 +2,7 @@
 
 // Cutting an area out of a decoded picture into a PNG of a 32-bit ARGB bitmap.
 
-#include "skin/core/Bytes.h"
+#include "base/Text.h"
 
 #include <windows.h>
 
@@ -15,6 +15,6 @@ class BitmapWrapper;
 namespace vendaxo::skin {
 
 // Empty bytes for an area GDI+ refuses (zero or negative size, or outside the picture).
-Bytes CutAreaToPng(const gdiplus::BitmapWrapper& source, const Gdiplus::RectF& area);
+base::Bytes CutAreaToPng(const gdiplus::BitmapWrapper& source, const Gdiplus::RectF& area);
 
 }  // namespace vendaxo::skin

@@ -4,7 +4,7 @@
 // process, which gets a rounded region and a frame in the theme; and the size answer
 // for every owner-drawn item of a skinned menu.
 
-#include "skin/core/Bytes.h"
+#include "base/Text.h"
 #include "skin/core/OneBasedList.h"
 #include "skin/core/SkinRecords.h"
 
@@ -15,7 +15,7 @@
 namespace vendaxo::skin {
 
 struct SkinnedMenuItem {
-    Bytes icon;
+    base::Bytes icon;
     std::string text;
     std::string fontName;
     COLORREF textColour = 0;

@@ -1,10 +1,14 @@
 #include "skin/core/SkinGlobals.h"
 
+#include "skin/core/AlphaFill.h"
 #include "skin/core/SkinState.h"
+#include "skin/core/Subclass.h"
 
 namespace vendaxo::skin {
 
-// The pool comes first: it is destroyed last, after every list whose records own its DCs.
+// The pool and its kept bitmaps come first: they are destroyed last, after every list
+// whose records own pool DCs.
+std::vector<SpareBitmap> spareBitmaps;
 std::vector<MemoryDcRecord> memoryDcPool;
 OneBasedList<SkinRegistryEntry> skinRegistry;
 OneBasedList<FadeAnimation> fadeList;
@@ -21,12 +25,30 @@ void ClearAll() {
     skinRegistry.Clear();
     fadeList.Clear();
     memoryDcPool.clear();
+    spareBitmaps.clear();
     toggleImageStrip = ImageStrip{};
     treeImageSets.Clear();
     controlTable.Clear();
     droppedListWindows.clear();
     skinnedMenuRegistry.Clear();
     layeredWindowTable.Clear();
+}
+
+void DestroyTooltipWindows() {
+    skinRegistry.ForEach([](SkinRegistryEntry& entry) {
+        entry.tooltip.Destroy();
+        entry.buttonItems.ForEach([](ButtonItem& item) { item.tooltip.Destroy(); });
+    });
+}
+
+// A window still running a thunk of the table gets its own procedure back before the
+// thunk's memory goes.
+void GiveBackThunkedWindows() {
+    controlTable.ForEach([](ControlTableRecord& record) {
+        if (!record.free && record.window && record.procProperty) {
+            RemoveSubclass(record.window, record.procProperty);
+        }
+    });
 }
 
 }  // namespace
@@ -37,7 +59,10 @@ void CreateSkinGlobals() {
 }
 
 void DestroySkinGlobals() {
+    DestroyTooltipWindows();
+    GiveBackThunkedWindows();
     ClearAll();
+    ReleaseFillSwatch();
     themeImage.clear();
 }
 

@@ -40,6 +40,7 @@ struct LayeredWindowEntry {
 
 extern OneBasedList<SkinRegistryEntry> skinRegistry;
 extern std::vector<MemoryDcRecord> memoryDcPool;
+extern std::vector<SpareBitmap> spareBitmaps;
 extern OneBasedList<FadeAnimation> fadeList;
 extern ImageStrip toggleImageStrip;
 extern OneBasedList<TreeImageSet> treeImageSets;
@@ -50,7 +51,10 @@ extern OneBasedList<LayeredWindowEntry> layeredWindowTable;
 
 // Gives every global list its empty start form and the toggle strip no cells.
 void CreateSkinGlobals();
-// Frees every list with what its records own, and the theme picture.
+// Frees every list with what its records own: fades end (timers killed, the DCs they
+// took given back), pool DCs and kept bitmaps are deleted, tooltip windows destroyed,
+// and windows still running a thunk of the control table get their procedure back
+// before the thunks go. Then the theme picture.
 void DestroySkinGlobals();
 
 }  // namespace vendaxo::skin

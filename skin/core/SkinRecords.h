@@ -5,7 +5,7 @@
 // order and the names the skin's subsystems use; 32-bit words that hold handles or
 // routine addresses are pointer-sized here.
 
-#include "skin/core/Bytes.h"
+#include "base/Text.h"
 #include "skin/core/MemoryDcPool.h"
 #include "skin/core/NinePartImage.h"
 #include "skin/core/OneBasedList.h"
@@ -33,10 +33,10 @@ struct ButtonItem {
     HWND window = nullptr;
     WNDPROC previousProc = nullptr;
     int kind = 0;
-    Bytes image;
-    Bytes hotImage;
-    Bytes pressedImage;
-    Bytes disabledImage;
+    base::Bytes image;
+    base::Bytes hotImage;
+    base::Bytes pressedImage;
+    base::Bytes disabledImage;
     int horizontalLayout = 0;
     std::string caption;
     int focused = 0;
@@ -51,7 +51,7 @@ struct ButtonItem {
     COLORREF textColour = 0;
     COLORREF glowColour = 0;  // 0xFFFFFFFF (-1): no glow
     int usePictures = 0;
-    std::array<Bytes, 8> statePictures;
+    std::array<base::Bytes, 8> statePictures;
     int framed = 0;
     int hasNinePartImage = 0;
     NinePartImage ninePartImage;
@@ -230,8 +230,8 @@ struct FloatBox {
 struct CaptionButton {
     int width = 0;
     int height = 0;
-    Bytes glyph;
-    Bytes restoreGlyph;
+    base::Bytes glyph;
+    base::Bytes restoreGlyph;
     int kind = 0;
     std::string tipText;
     RoutineAddress callback = 0;
@@ -241,7 +241,7 @@ struct CaptionButton {
 struct StatusPanel {
     int width = 0;
     std::string text;
-    Bytes icon;
+    base::Bytes icon;
     COLORREF textColour = 0;
 };
 
@@ -284,7 +284,7 @@ struct SkinRegistryEntry {
     int drawTitle = 0;
     int captionBand = 0;
     WNDPROC previousProc = nullptr;
-    Bytes backgroundImage;
+    base::Bytes backgroundImage;
     int imageMode = 0;
     COLORREF baseColour = 0;
     COLORREF fillColour = 0;
@@ -361,7 +361,7 @@ struct SkinRegistryEntry {
     int closeButtonHot = 0;
     HWND shadowWindow = nullptr;
     int shadowDepth = 0;
-    Bytes shadowImage;
+    base::Bytes shadowImage;
     int shadowImageX = 0;
     int shadowImageY = 0;
     int shadowImageMode = 0;

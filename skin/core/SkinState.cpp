@@ -7,7 +7,7 @@ ULONG_PTR startupGdiplusToken = 0;
 HICON skinIcon = nullptr;
 COLORREF themeColour = 0;
 COLORREF themeBaseColour = 0;
-Bytes themeImage;
+base::Bytes themeImage;
 int themeImageMode = 0;
 int defaultBackgroundAlpha = 0;
 int childSkinningEnabled = 0;

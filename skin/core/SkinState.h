@@ -3,7 +3,7 @@
 // Process-wide skin settings that every skinned window and control reads; zero
 // before StartSkinModule puts them into their start-up state.
 
-#include "skin/core/Bytes.h"
+#include "base/Text.h"
 
 #include <windows.h>
 
@@ -14,7 +14,7 @@ extern ULONG_PTR startupGdiplusToken;
 extern HICON skinIcon;
 extern COLORREF themeColour;
 extern COLORREF themeBaseColour;
-extern Bytes themeImage;
+extern base::Bytes themeImage;
 extern int themeImageMode;
 extern int defaultBackgroundAlpha;
 extern int childSkinningEnabled;

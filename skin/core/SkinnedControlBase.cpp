@@ -85,6 +85,12 @@ void SkinnedControlBase::Initialize() {
     controlIndex_ = 0;
 }
 
+SkinnedControlBase::~SkinnedControlBase() {
+    if (procProperty_) {
+        DetachFromWindow(procProperty_);
+    }
+}
+
 int SkinnedControlBase::AttachToWindow(HWND window, const char* indexProperty,
                                        const char* procProperty) {
     int index =
@@ -94,15 +100,26 @@ int SkinnedControlBase::AttachToWindow(HWND window, const char* indexProperty,
         index = controlTable.Count();
     }
     ControlTableRecord& record = *controlTable.At(index);
+    record.free = 1;
+    record.window = nullptr;
+    MakeThunks(index);
+    if (record.windowProcThunk.Empty() || record.callbackThunk.Empty() ||
+        record.commandThunk.Empty()) {
+        return 0;
+    }
+    const auto procedure = reinterpret_cast<WNDPROC>(record.windowProcThunk.Entry());
+    if (SubclassWindow(window, procedure, procProperty) == SubclassResult::Failed) {
+        return 0;
+    }
     WriteProp(window, prop::kHwFuId, FindSkinWindowIndex(window));
     WriteProp(window, indexProperty, index);
     record.window = window;
     record.free = 0;
+    record.procProperty = procProperty;
+    procProperty_ = procProperty;
     SetRedrawFlag(1);
     SetWindow(window);
     SetControlIndex(index);
-    MakeThunks(index);
-    SubclassWindow(window, reinterpret_cast<WNDPROC>(record.windowProcThunk.Entry()), procProperty);
     return index;
 }
 
@@ -114,6 +131,8 @@ void SkinnedControlBase::DetachFromWindow(const char* procProperty) {
     RemoveSubclass(window_, procProperty);
     record->free = 1;
     record->window = nullptr;
+    record->procProperty = nullptr;
+    procProperty_ = nullptr;
 }
 
 }  // namespace vendaxo::skin

@@ -13,7 +13,8 @@ namespace vendaxo::skin {
 class SkinnedControlBase {
 public:
     SkinnedControlBase() = default;
-    virtual ~SkinnedControlBase() = default;
+    // Detaches from its window, if it still is attached.
+    virtual ~SkinnedControlBase();
     SkinnedControlBase(const SkinnedControlBase&) = delete;
     SkinnedControlBase& operator=(const SkinnedControlBase&) = delete;
 
@@ -34,9 +35,11 @@ public:
     void SetClipSize(int width, int height);
     void Initialize();
 
-    // Takes over `window`: a free table record (or a new one), the properties
-    // Hw_FuID and `indexProperty` (Hw_lbID or Wxk_LBID), the thunks, and the window
-    // procedure, whose previous value goes into `procProperty`. Returns the index.
+    // Takes over `window`: a free table record (or a new one), the thunks, the properties
+    // Hw_FuID and `indexProperty` (Hw_lbID or Wxk_LBID), and the window procedure, whose
+    // previous value goes into `procProperty`. Returns the index; 0, with the window left
+    // alone and the record free, when the thunks cannot be made or the window cannot be
+    // subclassed.
     int AttachToWindow(HWND window, const char* indexProperty, const char* procProperty);
     // Gives the window its previous procedure back and marks the record free.
     void DetachFromWindow(const char* procProperty);
@@ -47,6 +50,7 @@ private:
     int controlIndex_ = 0;
     int clipWidth_ = 0;
     int clipHeight_ = 0;
+    const char* procProperty_ = nullptr;  // while attached
 };
 
 // Command numbers of SkinnedControlBase::Command.

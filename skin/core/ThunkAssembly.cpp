@@ -22,10 +22,10 @@ public:
         return Put32(static_cast<std::uint32_t>(value >> 32));
     }
     std::size_t Size() const { return code_.size(); }
-    Bytes Take() { return std::move(code_); }
+    base::Bytes Take() { return std::move(code_); }
 
 private:
-    Bytes code_;
+    base::Bytes code_;
 };
 
 bool CountAccepted(int argumentCount, ThunkOptions options) {
@@ -34,8 +34,8 @@ bool CountAccepted(int argumentCount, ThunkOptions options) {
 
 }  // namespace
 
-Bytes AssembleMethodThunk32(std::uint32_t object, std::uint32_t operation, int argumentCount,
-                            std::uint32_t epilogue, ThunkOptions options) {
+base::Bytes AssembleMethodThunk32(std::uint32_t object, std::uint32_t operation, int argumentCount,
+                                  std::uint32_t epilogue, ThunkOptions options) {
     if (!CountAccepted(argumentCount, options)) {
         return {};
     }
@@ -72,7 +72,7 @@ Bytes AssembleMethodThunk32(std::uint32_t object, std::uint32_t operation, int a
     return code.Take();
 }
 
-Bytes ThunkEpilogue32() {
+base::Bytes ThunkEpilogue32() {
     return {
         0x8B, 0x4D, 0xFC,        // ecx = pop count
         0x8B, 0x5D, 0xF8,        // restore ebx
@@ -87,7 +87,7 @@ Bytes ThunkEpilogue32() {
     };
 }
 
-Bytes ArgumentArrayThunk32() {
+base::Bytes ArgumentArrayThunk32() {
     return {
         0x55, 0x8B, 0xEC,        // push ebp; mov ebp, esp
         0x56,                    // push esi
@@ -110,8 +110,8 @@ Bytes ArgumentArrayThunk32() {
     };
 }
 
-Bytes AssembleMethodThunk64(std::uint64_t object, std::uint64_t operation, int argumentCount,
-                            ThunkOptions options) {
+base::Bytes AssembleMethodThunk64(std::uint64_t object, std::uint64_t operation, int argumentCount,
+                                  ThunkOptions options) {
     if (!CountAccepted(argumentCount, options)) {
         return {};
     }
@@ -154,7 +154,7 @@ Bytes AssembleMethodThunk64(std::uint64_t object, std::uint64_t operation, int a
     return code.Take();
 }
 
-Bytes ArgumentArrayThunk64() {
+base::Bytes ArgumentArrayThunk64() {
     return {
         0x55,                          // push rbp
         0x48, 0x89, 0xE5,              // mov rbp, rsp

@@ -3,13 +3,13 @@
 // The check-box toggle strip: a 131 x 16 RGBA PNG of six 21 x 16 cells divided by
 // opaque magenta columns at x = 21, 43, 65, 87 and 109.
 
+#include "base/Text.h"
 #include "resources/pictures/ToggleStrip.h"
-#include "skin/core/Bytes.h"
 
 namespace vendaxo::skin {
 
-inline Bytes TogglePicture() {
-    return BytesOfConstant(pictures::toggleStripPng, pictures::toggleStripPngSize);
+inline base::Bytes TogglePicture() {
+    return base::BytesOfConstant(pictures::toggleStripPng, pictures::toggleStripPngSize);
 }
 
 }  // namespace vendaxo::skin

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 namespace vendaxo::skin {
 namespace {
 
@@ -78,6 +80,12 @@ void TooltipWindow::SetToolRect(UINT toolId, const RECT& rect) {
 void TooltipWindow::UpdateToolText(UINT toolId, const char* text) {
     TOOLINFOA tool = ToolRecord(ownerWindow_, toolId, nullptr, text);
     Send(TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TooltipWindow::Destroy() {
+    if (tooltipWindow_) {
+        DestroyWindow(std::exchange(tooltipWindow_, nullptr));
+    }
 }
 
 LRESULT TooltipWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {

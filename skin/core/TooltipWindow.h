@@ -22,6 +22,8 @@ public:
     void SetToolRect(UINT toolId, const RECT& rect);
     void UpdateToolText(UINT toolId, const char* text);
     HWND GetWindow() const { return tooltipWindow_; }
+    // Destroys the tooltip window with its tools (copies are left pointing at nothing).
+    void Destroy();
     HWND GetOwner() const { return ownerWindow_; }
 
 private:

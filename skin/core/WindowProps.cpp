@@ -1,6 +1,7 @@
 #include "skin/core/WindowProps.h"
 
 #include "base/UserObjects.h"
+#include "skin/core/LockScope.h"
 
 #include <cstddef>
 #include <string>
@@ -23,22 +24,6 @@ bool SameName(const std::string& stored, const char* name) {
     return i == stored.size() && name[i] == '\0';
 }
 
-// Holds an SRW lock, shared or exclusive, for one scope.
-template <void(WINAPI* Acquire)(PSRWLOCK), void(WINAPI* Release)(PSRWLOCK)>
-class LockScope {
-public:
-    explicit LockScope(SRWLOCK& lock) : lock_(lock) { Acquire(&lock_); }
-    ~LockScope() { Release(&lock_); }
-    LockScope(const LockScope&) = delete;
-    LockScope& operator=(const LockScope&) = delete;
-
-private:
-    SRWLOCK& lock_;
-};
-
-using SharedLock = LockScope<&AcquireSRWLockShared, &ReleaseSRWLockShared>;
-using ExclusiveLock = LockScope<&AcquireSRWLockExclusive, &ReleaseSRWLockExclusive>;
-
 // The values of one window, kept with the thread that owned it when they were written.
 // They count only while the handle still names a window of that thread: a destroyed
 // window reads nothing, even after a window of another thread gets its handle value.
@@ -51,32 +36,30 @@ struct WindowValues {
     DWORD thread = 0;
     std::vector<NamedValue> values;
 
-    template <typename Values>
-    static auto* FindIn(Values& values, const char* name) {
-        decltype(&values.front()) found = nullptr;
-        for (auto& named : values) {
-            if (SameName(named.name, name)) {
-                found = &named;
-                break;
-            }
+    // The position of the value of that name; values.size() when there is none.
+    std::size_t IndexOf(const char* name) const {
+        std::size_t index = 0;
+        while (index < values.size() && !SameName(values[index].name, name)) {
+            ++index;
         }
-        return found;
+        return index;
     }
-
-    const NamedValue* Find(const char* name) const { return FindIn(values, name); }
+    const NamedValue* Find(const char* name) const {
+        const std::size_t index = IndexOf(name);
+        return index < values.size() ? &values[index] : nullptr;
+    }
     void Set(const char* name, LONG_PTR value) {
-        if (NamedValue* found = FindIn(values, name)) {
-            found->value = value;
+        const std::size_t index = IndexOf(name);
+        if (index < values.size()) {
+            values[index].value = value;
         } else {
             values.push_back({name, value});
         }
     }
     void Erase(const char* name) {
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            if (SameName(it->name, name)) {
-                values.erase(it);
-                return;
-            }
+        const std::size_t index = IndexOf(name);
+        if (index < values.size()) {
+            values.erase(values.begin() + static_cast<std::ptrdiff_t>(index));
         }
     }
 };

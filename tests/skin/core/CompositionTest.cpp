@@ -5,21 +5,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "gdiplus/Wrappers.h"
+#include "skin/core/AlphaFill.h"
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/BackgroundComposition.h"
 #include "skin/core/ChildClipping.h"
 #include "skin/core/MemoryDcPool.h"
 #include "skin/core/WindowProps.h"
+#include "skin/core/ColourGeometry.h"
 #include "skin/core/WindowRects.h"
 #include "tests/skin/core/SkinTestSupport.h"
+#include "tests/support/GdiObjectCount.h"
 #include "tests/support/GdiplusSession.h"
 #include "tests/support/Pixels.h"
 
 namespace vendaxo::skin::test {
 namespace {
 
+using vendaxo::test::LiveGdiObjectCount;
 using vendaxo::test::MemoryCanvas;
 using vendaxo::test::PixelAt;
 
@@ -162,21 +168,126 @@ TEST_F(CompositionTest, AWindowWithoutOwnerGetsNothingAndThePoolStaysAsItWas) {
     DestroyWindow(stranger);
 }
 
-TEST_F(CompositionTest, RepeatedCompositionsNeverGrowThePool) {
-    HWND panel = CreateChild(top_, 10, 10, 200, 150);
+TEST_F(CompositionTest, AThousandPaintsEndWithThePoolAndTheGdiObjectsTheyStartedWith) {
+    entry().backgroundCacheDc = PooledMemoryDc(PatternDc(300, 200, &FramePattern));
+    HWND control = CreateChild(top_, 20, 30, 60, 20);
+    WriteProp(control, prop::kHwFuId, index_);
+    HWND panel = CreateChild(top_, 10, 60, 200, 120);
     AddContainer(panel, 0xFAF4E7, 200);
     HWND label = CreateChild(panel, 5, 5, 60, 20);
-    const size_t before = memoryDcPool.size();
-    std::vector<HDC> released;
-    for (int paint = 0; paint < 200; ++paint) {
-        PooledMemoryDc dc = ComposeControlBackground(label, {0, 0, 60, 20});
+    HWND groupBox = CreateChild(panel, 70, 5, 100, 60);
+    AddContainer(groupBox, 0x00FF00, 255, kGroupBoxContainer);
+    // One paint as the painters do it: compose, publish to the cache, show, release.
+    const auto paint = [&](HWND window, const RECT& area) {
+        PooledMemoryDc dc = ComposeControlBackground(window, area);
         ASSERT_TRUE(dc);
-        EXPECT_EQ(memoryDcPool.size(), before + 1);
-        released.push_back(dc.get());
-        EXPECT_TRUE(ReleaseMemoryDc(dc.release()));
+        BlitToBackgroundCache(window, dc.get());
+        const base::WindowDc screen = ClipChildrenFromWindowDc(window);
+        BitBlt(screen.get(), 0, 0, area.right, area.bottom, dc.get(), 0, 0, SRCCOPY);
+    };
+    const auto paintAll = [&] {
+        paint(control, {0, 0, 60, 20});
+        paint(label, {0, 0, 60, 20});
+        paint(groupBox, {0, 0, 100, 60});
+        RepaintFromBackgroundCache(control);
+        RepaintFromBackgroundCache(control, false, true);
+    };
+    paintAll();  // warm-up: the bitmaps the pool keeps for reuse
+    const size_t poolBefore = memoryDcPool.size();
+    const int objectsBefore = LiveGdiObjectCount();
+    for (int round = 0; round < 1000; ++round) {
+        paintAll();
     }
-    EXPECT_EQ(memoryDcPool.size(), before);
-    EXPECT_EQ(GetObjectType(released.back()), 0u) << "the DC is deleted";
+    EXPECT_EQ(memoryDcPool.size(), poolBefore);
+    EXPECT_EQ(LiveGdiObjectCount(), objectsBefore);
+}
+
+TEST(MemoryDcPool, AReleasedBitmapServesTheNextDcOfItsSizeClearedToZero) {
+    SkinGlobalsScope globals;
+    const int objectsBefore = LiveGdiObjectCount();
+    HBITMAP first = nullptr;
+    {
+        const PooledMemoryDc dc = CreateMemoryDcForRect({0, 0, 30, 10});
+        first = static_cast<HBITMAP>(GetCurrentObject(dc.get(), OBJ_BITMAP));
+        FillDc(dc.get(), 30, 10, RGB(255, 255, 255));
+    }
+    EXPECT_TRUE(memoryDcPool.empty());
+    ASSERT_EQ(spareBitmaps.size(), 1u);
+    {
+        const PooledMemoryDc again = CreateMemoryDcForRect({5, 5, 35, 15});
+        EXPECT_EQ(GetCurrentObject(again.get(), OBJ_BITMAP), first);
+        EXPECT_EQ(PixelAt(again.get(), 3, 3), 0u) << "a kept bitmap starts all zero, as a new one";
+        EXPECT_TRUE(spareBitmaps.empty());
+        const PooledMemoryDc other = CreateMemoryDcForRect({0, 0, 31, 10});
+        EXPECT_NE(GetCurrentObject(other.get(), OBJ_BITMAP), first);
+    }
+    // At most sixteen are kept, the latest ones.
+    for (int width = 1; width <= 20; ++width) {
+        static_cast<void>(CreateMemoryDcForRect({0, 0, width, 4}));
+    }
+    EXPECT_EQ(spareBitmaps.size(), 16u);
+    EXPECT_EQ(spareBitmaps.back().width, 20);
+    // A bitmap the caller registered is the caller's kind of bitmap: deleted, not kept.
+    const HDC registered = CreateCompatibleDC(nullptr);
+    const HBITMAP own = CreateDib32(8, 8).release();
+    RegisterMemoryDc(registered, own, SelectObject(registered, own));
+    ReleaseMemoryDc(registered);
+    EXPECT_EQ(GetObjectType(own), 0u);
+
+    DestroySkinGlobals();
+    EXPECT_TRUE(spareBitmaps.empty());
+    EXPECT_EQ(LiveGdiObjectCount(), objectsBefore);
+    CreateSkinGlobals();
+}
+
+TEST(MemoryDcPool, ADcThatCannotBeMadeRegistersNothing) {
+    SkinGlobalsScope globals;
+    const int objectsBefore = LiveGdiObjectCount();
+    EXPECT_FALSE(CreateMemoryDcForRect({0, 0, 0, 10}));
+    EXPECT_FALSE(CreateMemoryDcForRect({10, 10, 5, 20}));
+    EXPECT_TRUE(memoryDcPool.empty());
+    EXPECT_EQ(LiveGdiObjectCount(), objectsBefore);
+}
+
+using AlphaFillTest = vendaxo::test::GdiplusTest;
+
+// Writes the raw 0xAARRGGBB word of a pixel of the (top-down) canvas, alpha included.
+void SetRaw(const MemoryCanvas& canvas, int x, int y, std::uint32_t value) {
+    DIBSECTION section{};
+    GetObjectA(canvas.bitmap(), sizeof(section), &section);
+    GdiFlush();
+    static_cast<std::uint32_t*>(section.dsBm.bmBits)[y * canvas.width() + x] = value;
+}
+
+TEST_F(AlphaFillTest, FillsAsAGdiplusSolidFillDoesAlphaChannelIncluded) {
+    const std::uint32_t backgrounds[] = {0x00000000, 0xFF000000, 0xFF336699, 0x80336699,
+                                         0x00FFFFFF, 0xFFFFFFFF, 0x7F102030, 0x12345678};
+    constexpr int kCount = 8;
+    for (BYTE alpha : {255, 200, 128, 1, 0}) {
+        MemoryCanvas expected(kCount, 1);
+        MemoryCanvas actual(kCount, 1);
+        for (int x = 0; x < kCount; ++x) {
+            SetRaw(expected, x, 0, backgrounds[x]);
+            SetRaw(actual, x, 0, backgrounds[x]);
+        }
+        {
+            gdiplus::GraphicsWrapper graphics;
+            ASSERT_TRUE(graphics.CreateFromHDC(expected.dc()));
+            gdiplus::SolidBrushWrapper brush;
+            brush.CreateSolidFill(RgbToArgb(0xFAF4E7, alpha));
+            graphics.FillRectangle(brush, 0, 0, kCount, 1);
+        }
+        FillWithAlpha(actual.dc(), {0, 0, kCount, 1}, 0xFAF4E7, alpha);
+        for (int x = 0; x < kCount; ++x) {
+            EXPECT_TRUE(vendaxo::test::ArgbNear(actual.Raw(x, 0), expected.Raw(x, 0), 1))
+                << std::hex << "alpha " << int{alpha} << " over " << backgrounds[x] << ": "
+                << actual.Raw(x, 0) << " against " << expected.Raw(x, 0);
+        }
+    }
+    MemoryCanvas untouched(2, 2);
+    SetRaw(untouched, 0, 0, 0x11223344);
+    FillWithAlpha(untouched.dc(), {0, 0, 0, 2}, 0xFFFFFF, 255);
+    EXPECT_EQ(untouched.Raw(0, 0), 0x11223344u) << "an empty rectangle fills nothing";
 }
 
 TEST_F(CompositionTest, PaintBackgroundBehindPaintsTheCallersDcAtTheRectangle) {

@@ -14,6 +14,7 @@
 #include "skin/core/MemoryDcPool.h"
 #include "skin/core/RoundRectPath.h"
 #include "tests/skin/core/SkinTestSupport.h"
+#include "tests/support/GdiObjectCount.h"
 #include "tests/support/GdiplusSession.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/Pixels.h"
@@ -22,6 +23,7 @@
 namespace vendaxo::skin::test {
 namespace {
 
+using vendaxo::test::LiveGdiObjectCount;
 using vendaxo::test::MemoryCanvas;
 using vendaxo::test::PixelAt;
 
@@ -67,7 +69,7 @@ TEST_F(FadeTest, NineBlendsAtTwentyFiveTimesTheStepThenTheFadeIsGone) {
     StartFade(window_.hwnd(), 0, 0, 20, 10, source, 0, 0, options);
     ASSERT_EQ(fadeList.Count(), 1);
     EXPECT_EQ(fadeList.At(1)->step, 1);
-    const UINT_PTR timer = fadeList.At(1)->timerId;
+    const UINT_PTR timer = fadeList.At(1)->timerId();
     EXPECT_EQ(FindFadeByTimer(timer), 1);
 
     // Driven by hand: each tick blends the white picture once more.
@@ -94,7 +96,7 @@ TEST_F(FadeTest, FadesRunOnTheirOwnTimersWhilePumpedAndLeaveTheCallersDc) {
     toWindowDc.targetDc = windowDc;
     StartFade(window_.hwnd(), 0, 0, 20, 10, WhiteSource(), 0, 0, toCanvas);
     StartFade(window_.hwnd(), 0, 0, 20, 10, WhiteSource(), 0, 0, toWindowDc);
-    EXPECT_NE(fadeList.At(1)->timerId, fadeList.At(2)->timerId);
+    EXPECT_NE(fadeList.At(1)->timerId(), fadeList.At(2)->timerId());
     EXPECT_TRUE(vendaxo::test::PumpUntil([] { return fadeList.Empty(); }, 3000));
     EXPECT_GE(Red(PixelAt(first.dc(), 10, 5)), 250);
     EXPECT_TRUE(memoryDcPool.empty());
@@ -124,6 +126,74 @@ TEST_F(FadeTest, StopAllFadesEndsEveryFadeAndKeepsAKeptSource) {
     EXPECT_EQ(PixelAt(target.dc(), 5, 5), RGB(0, 0, 0)) << "no tick after the stop";
     EXPECT_EQ(ReleaseDC(window_.hwnd(), windowDc), 1);
     ReleaseMemoryDc(kept);
+}
+
+TEST_F(FadeTest, AThousandFadesGiveBackTheirTimersAndDcs) {
+    // Half the fades run to their end; the others pile up, five at most, until stopped.
+    std::vector<UINT_PTR> stopped;
+    const auto runFades = [&](int count) {
+        for (int fade = 0; fade < count; ++fade) {
+            StartFade(window_.hwnd(), 0, 0, 20, 10, WhiteSource(), 0, 0);  // takes the window's DC
+            const UINT_PTR timer = fadeList.At(fadeList.Count())->timerId();
+            if (fade % 2 == 0) {
+                for (int step = 2; step <= kFadeLastStep; ++step) {
+                    FadeStep(timer);
+                }
+            } else if (fade % 10 == 9) {
+                stopped.push_back(timer);
+                StopAllFades();
+            }
+        }
+    };
+    runFades(10);  // warm-up: what the pool and the window keep for reuse
+    const size_t poolBefore = memoryDcPool.size();
+    const int objectsBefore = LiveGdiObjectCount();
+    runFades(1000);
+    EXPECT_TRUE(fadeList.Empty());
+    EXPECT_EQ(memoryDcPool.size(), poolBefore);
+    EXPECT_EQ(LiveGdiObjectCount(), objectsBefore);
+    EXPECT_FALSE(KillTimer(nullptr, stopped.back())) << "a stopped fade's timer is gone";
+}
+
+UINT_PTR FailingTimer(UINT, TIMERPROC) {
+    return 0;
+}
+
+TEST_F(FadeTest, AFadeWhoseTimerCannotStartEndsAtOnce) {
+    StartFade(window_.hwnd(), 0, 0, 20, 10, WhiteSource(), 0, 0);  // warm-up
+    StopAllFades();
+    const int objectsBefore = LiveGdiObjectCount();
+    SetFadeTimerStarter(&FailingTimer);
+    StartFade(window_.hwnd(), 0, 0, 20, 10, WhiteSource(), 0, 0);
+    SetFadeTimerStarter(nullptr);
+    EXPECT_TRUE(fadeList.Empty());
+    EXPECT_TRUE(memoryDcPool.empty()) << "its source went back to the pool";
+    EXPECT_EQ(LiveGdiObjectCount(), objectsBefore) << "and the window DC it took";
+    StartFade(window_.hwnd(), 0, 0, 20, 10, WhiteSource(), 0, 0);
+    EXPECT_EQ(fadeList.Count(), 1) << "SetTimer is back";
+}
+
+TEST_F(FadeTest, DestroySkinGlobalsEndsEveryFadeAndTheirTicks) {
+    StartFade(window_.hwnd(), 0, 0, 20, 10, WhiteSource(), 0, 0);  // warm-up
+    DestroySkinGlobals();
+    CreateSkinGlobals();
+    MemoryCanvas target(20, 10);
+    Fill(target.dc(), 20, 10, RGB(0, 0, 0));
+    const int objectsBefore = LiveGdiObjectCount();
+    FadeOptions toCanvas;
+    toCanvas.targetDc = target.dc();
+    FadeOptions kept = toCanvas;
+    kept.keepSource = true;
+    StartFade(window_.hwnd(), 0, 0, 20, 10, WhiteSource(), 0, 0);
+    StartFade(window_.hwnd(), 0, 0, 20, 10, WhiteSource(), 0, 0, toCanvas);
+    StartFade(window_.hwnd(), 0, 0, 20, 10, WhiteSource(), 0, 0, kept);
+    DestroySkinGlobals();
+    EXPECT_TRUE(fadeList.Empty());
+    EXPECT_TRUE(memoryDcPool.empty());
+    vendaxo::test::PumpFor(100);
+    EXPECT_EQ(PixelAt(target.dc(), 5, 5), RGB(0, 0, 0)) << "no tick after the end";
+    EXPECT_EQ(LiveGdiObjectCount(), objectsBefore) << "every DC the fades held is gone";
+    CreateSkinGlobals();
 }
 
 TEST(LayeredWindows, StylesAlphaAndColourKeyReadBack) {
@@ -226,7 +296,7 @@ void ExpectSamePoints(const gdiplus::GraphicsPathWrapper& actual,
     }
 }
 
-TEST_F(TextAndPaths, RoundedRectanglePathsOfTheWorkedExamples) {
+TEST_F(TextAndPaths, RoundedRectanglePathsForSmallZeroAndOversizedCorners) {
     struct Case {
         int corner;
         float d;

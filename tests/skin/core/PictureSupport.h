@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "gdiplus/Images.h"
-#include "skin/core/Bytes.h"
+#include "base/Text.h"
 
 namespace vendaxo::skin::test {
 
 // A PNG of a 32-bit ARGB picture whose pixels `colourAt` gives (0xAARRGGBB).
-inline Bytes DrawPng(int width, int height,
-                     const std::function<std::uint32_t(int, int)>& colourAt) {
+inline base::Bytes DrawPng(int width, int height,
+                           const std::function<std::uint32_t(int, int)>& colourAt) {
     gdiplus::BitmapWrapper bitmap;
     bitmap.CreateEmptyBitmap(width, height, PixelFormat32bppARGB);
     for (int y = 0; y < height; ++y) {
@@ -23,7 +23,7 @@ inline Bytes DrawPng(int width, int height,
 }
 
 // The pixel (x, y) of a PNG, 0 when it does not decode or lies outside.
-inline std::uint32_t PngPixel(const Bytes& png, int x, int y) {
+inline std::uint32_t PngPixel(const base::Bytes& png, int x, int y) {
     gdiplus::BitmapWrapper bitmap;
     if (!bitmap.CreateBitmapFromBytes(png)) {
         return 0;

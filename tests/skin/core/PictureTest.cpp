@@ -27,7 +27,7 @@ int Band(int value, int firstCut, int secondCut) {
     return value < firstCut ? 0 : value < secondCut ? 1 : 2;
 }
 
-Bytes MarkedPicture() {
+base::Bytes MarkedPicture() {
     return DrawPng(41, 29, [](int x, int y) -> std::uint32_t {
         if (x == 10 || x == 30 || y == 8 || y == 20) {
             return kMagenta;
@@ -36,7 +36,7 @@ Bytes MarkedPicture() {
     });
 }
 
-TEST_F(PictureTest, SplitCutsTheNinePartsOfTheWorkedExample) {
+TEST_F(PictureTest, SplitCutsNinePartsAtTheMarkedRowsAndColumns) {
     NinePartImage::PartList parts;
     EXPECT_EQ(NinePartImage::Split(MarkedPicture(), parts), 0x001D0029u);
     ASSERT_EQ(parts.size(), 9u);
@@ -64,7 +64,7 @@ TEST_F(PictureTest, SplitCutsTheNinePartsOfTheWorkedExample) {
 
 TEST_F(PictureTest, SplitOfAPictureWithoutMarksOrThatDoesNotDecode) {
     NinePartImage::PartList parts;
-    const Bytes plain = DrawPng(12, 6, [](int, int) { return 0xFF336699u; });
+    const base::Bytes plain = DrawPng(12, 6, [](int, int) { return 0xFF336699u; });
     EXPECT_EQ(NinePartImage::Split(plain, parts), 0x0006000Cu);
     ASSERT_EQ(parts.size(), 9u);
     EXPECT_EQ(parts[0].width, 12);
@@ -73,12 +73,12 @@ TEST_F(PictureTest, SplitOfAPictureWithoutMarksOrThatDoesNotDecode) {
         EXPECT_TRUE(parts[part].picture.empty()) << part + 1;
     }
     // Marks on row 0 or column 0 are never found.
-    const Bytes edgeMarks =
+    const base::Bytes edgeMarks =
         DrawPng(12, 6, [](int x, int y) { return (x == 0 || y == 0) ? kMagenta : 0xFF336699u; });
     NinePartImage::Split(edgeMarks, parts);
     EXPECT_EQ(parts[0].width, 12);
 
-    EXPECT_EQ(NinePartImage::Split(Bytes{1, 2, 3}, parts), 0u);
+    EXPECT_EQ(NinePartImage::Split(base::Bytes{1, 2, 3}, parts), 0u);
     ASSERT_EQ(parts.size(), 9u);
     for (const ImagePart& part : parts) {
         EXPECT_TRUE(part.picture.empty());
@@ -92,9 +92,9 @@ TEST_F(PictureTest, LoadFillsMissingStatesFromStateOne) {
     EXPECT_EQ(image.GetOption1(), 0);
     EXPECT_EQ(image.GetOption2(), 0);
 
-    const Bytes other =
+    const base::Bytes other =
         DrawPng(20, 10, [](int x, int y) { return (x == 5 || y == 3) ? kMagenta : 0xFF0000FFu; });
-    ASSERT_TRUE(image.Load(MarkedPicture(), other, Bytes{9, 9}));
+    ASSERT_TRUE(image.Load(MarkedPicture(), other, base::Bytes{9, 9}));
     EXPECT_TRUE(image.IsLoaded());
     EXPECT_EQ(image.GetOption1(), 10);
     EXPECT_EQ(image.GetOption2(), 3);
@@ -151,8 +151,8 @@ TEST_F(PictureTest, DrawPutsCornersAtTheirSizeAndTilesEdgesAndCentre) {
 }
 
 // A strip picture: grey cells, magenta in the listed columns.
-Bytes StripPicture(int width, int height, std::initializer_list<int> keyColumns,
-                   std::uint32_t key = kMagenta) {
+base::Bytes StripPicture(int width, int height, std::initializer_list<int> keyColumns,
+                         std::uint32_t key = kMagenta) {
     return DrawPng(width, height, [&](int x, int) {
         for (int column : keyColumns) {
             if (x == column) {
@@ -166,7 +166,7 @@ Bytes StripPicture(int width, int height, std::initializer_list<int> keyColumns,
 TEST_F(PictureTest, CutAtKeyColumnsEdgeCases) {
     struct Case {
         const char* name;
-        Bytes picture;
+        base::Bytes picture;
         std::vector<int> widths;
     };
     const Case cases[] = {
@@ -186,7 +186,7 @@ TEST_F(PictureTest, CutAtKeyColumnsEdgeCases) {
         }
     }
     ImageStrip strip;
-    EXPECT_EQ(strip.Load(Bytes{1, 2, 3}), 1);
+    EXPECT_EQ(strip.Load(base::Bytes{1, 2, 3}), 1);
     EXPECT_EQ(strip.GetCellWidth(1), 0);
     EXPECT_EQ(strip.GetTotalWidth(), 0);
     EXPECT_TRUE(strip.GetCellBytes(1).empty());
@@ -196,18 +196,18 @@ TEST_F(PictureTest, CutAtKeyColumnsEdgeCases) {
 
 TEST_F(PictureTest, CutByWidthAndHeightWithAndWithoutMarks) {
     ImageStrip strip;
-    const Bytes picture = StripPicture(10, 8, {});
+    const base::Bytes picture = StripPicture(10, 8, {});
     EXPECT_EQ(strip.CutByWidth(picture, 4), 3);
     EXPECT_EQ(strip.GetCellWidth(3), 4);
     EXPECT_TRUE(strip.GetCellBytes(3).empty()) << "the last area reaches past the edge";
     EXPECT_FALSE(strip.GetCellBytes(2).empty());
-    EXPECT_EQ(strip.CutByWidth(Bytes{1}, 4), 0);
+    EXPECT_EQ(strip.CutByWidth(base::Bytes{1}, 4), 0);
     EXPECT_EQ(strip.CutByWidth(picture, 0), 0) << "no endless cut";
 
     EXPECT_EQ(strip.CutByHeight(picture, 4, true), 2);
     EXPECT_EQ(strip.GetCellWidth(1), 10);
     EXPECT_EQ(strip.GetCellHeight(1), 4);
-    const Bytes marked = strip.GetCellBytes(1);
+    const base::Bytes marked = strip.GetCellBytes(1);
     EXPECT_EQ(PngPixel(marked, 0, 1), kMagenta) << "line at h/2 - 1";
     EXPECT_EQ(PngPixel(marked, 4, 3), kMagenta) << "line at w/2 - 1";
     EXPECT_EQ(PngPixel(marked, 0, 0), 0xFF808080u);
@@ -216,7 +216,7 @@ TEST_F(PictureTest, CutByWidthAndHeightWithAndWithoutMarks) {
 TEST_F(PictureTest, AppendRemoveAndOutOfRangeCells) {
     ImageStrip strip;
     strip.Initialize();
-    const Bytes cell = StripPicture(10, 16, {});
+    const base::Bytes cell = StripPicture(10, 16, {});
     EXPECT_EQ(strip.AppendCell(cell), 1);
     EXPECT_EQ(strip.GetTotalWidth(), 10);
     EXPECT_EQ(strip.GetHeight(), 0);

@@ -8,6 +8,7 @@
 
 #include "skin/core/SkinRegistry.h"
 #include "skin/core/SkinnedControlBase.h"
+#include "skin/core/Subclass.h"
 #include "skin/core/WindowProps.h"
 #include "tests/skin/core/SkinTestSupport.h"
 
@@ -119,8 +120,7 @@ protected:
 class NavigationStandIn : public SkinnedControlBase {
 public:
     LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
-        return CallWindowProcA(ReadHandleProp<WNDPROC>(window, prop::kHwHProc), window, message,
-                               wParam, lParam);
+        return CallPreviousProcedure(window, message, wParam, lParam);
     }
 };
 

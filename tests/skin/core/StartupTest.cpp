@@ -105,7 +105,7 @@ TEST_F(StartupTest, StopGdiplusWithoutATokenTakesAndClearsTheGlobal) {
 }
 
 TEST(TogglePicture, IsAnRgbaPngWithMagentaColumnsInEveryRow) {
-    const Bytes png = TogglePicture();
+    const base::Bytes png = TogglePicture();
     ASSERT_GT(png.size(), 33u);
     EXPECT_EQ(png[24], 8) << "bit depth";
     EXPECT_EQ(png[25], 6) << "colour type RGBA";
@@ -124,15 +124,6 @@ TEST(TogglePicture, IsAnRgbaPngWithMagentaColumnsInEveryRow) {
         }
     }
     StopGdiplus(token, true);
-}
-
-TEST(BytesOfConstant, ReadsTheOneLengthDataForm) {
-    const std::uint8_t stored[] = {1, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 'c'};
-    EXPECT_EQ(BytesOfConstant(stored, sizeof(stored)), (Bytes{'a', 'b', 'c'}));
-    const std::uint8_t tooLong[] = {1, 0, 0, 0, 9, 0, 0, 0, 'a'};
-    EXPECT_TRUE(BytesOfConstant(tooLong, sizeof(tooLong)).empty());
-    const std::uint8_t wrongTag[] = {2, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_TRUE(BytesOfConstant(wrongTag, sizeof(wrongTag)).empty());
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <cstdint>
 #include <vector>
 
 #include "skin/core/ControlTable.h"
+#include "skin/core/ExecutableMemory.h"
 #include "skin/core/MethodThunk.h"
 #include "skin/core/SkinnedControlBase.h"
+#include "skin/core/Subclass.h"
 #include "skin/core/ThunkAssembly.h"
 #include "skin/core/WindowProps.h"
 #include "tests/skin/core/SkinTestSupport.h"
@@ -23,30 +26,30 @@ constexpr std::uint32_t kObject = 0x11223344;
 constexpr std::uint32_t kOperation = 0x55667788;
 constexpr std::uint32_t kEpilogue = 0x99AABBCC;
 
-Bytes Concat(std::initializer_list<Bytes> pieces) {
-    Bytes all;
-    for (const Bytes& piece : pieces) {
+base::Bytes Concat(std::initializer_list<base::Bytes> pieces) {
+    base::Bytes all;
+    for (const base::Bytes& piece : pieces) {
         all.insert(all.end(), piece.begin(), piece.end());
     }
     return all;
 }
 
-// The pieces of a 32-bit thunk as the format lists them.
-Bytes Prologue(std::uint8_t popCount) {
+// The fixed pieces of a 32-bit thunk, with the test object pointer filled in.
+base::Bytes Prologue(std::uint8_t popCount) {
     return {0x55, 0x8B, 0xEC, 0x6A, popCount, 0x53, 0x56, 0x57, 0x6A, 0x00, 0xD9,
             0x3C, 0x24, 0xDB, 0xE3, 0x68,     0x44, 0x33, 0x22, 0x11, 0x8B, 0xC4};
 }
-Bytes ArgumentCopy(std::uint8_t argumentBytes) {
+base::Bytes ArgumentCopy(std::uint8_t argumentBytes) {
     return {0xB9, argumentBytes, 0x00, 0x00, 0x00, 0x2B, 0xE1, 0x8D, 0x75, 0x08, 0x8D, 0x3C, 0x24,
             0xFC, 0xF3,          0xA4, 0x8B, 0x4D, 0xF8, 0x8B, 0x75, 0xF4, 0x8B, 0x7D, 0xF0};
 }
-const Bytes kCallTail = {0x50, 0xB8, 0x88, 0x77, 0x66, 0x55, 0x68,
-                         0xCC, 0xBB, 0xAA, 0x99, 0xFF, 0xE0};
+const base::Bytes kCallTail = {0x50, 0xB8, 0x88, 0x77, 0x66, 0x55, 0x68,
+                               0xCC, 0xBB, 0xAA, 0x99, 0xFF, 0xE0};
 
 TEST(MethodThunk32, PiecesForEachArgumentCount) {
     struct Case {
         int count;
-        Bytes expected;
+        base::Bytes expected;
     };
     const Case cases[] = {
         {0, Concat({Prologue(0x00), kCallTail})},
@@ -69,11 +72,12 @@ TEST(MethodThunk32, CallerRemovesArgumentsPushesZeroPopCount) {
 
 TEST(MethodThunk32, LargeCountsPushAWholeWordAndTooLargeOrEcxAreRefused) {
     // 32 arguments are 128 bytes: beyond a signed byte, so the count is pushed as a word.
-    const Bytes thunk = AssembleMethodThunk32(kObject, kOperation, 32, kEpilogue);
+    const base::Bytes thunk = AssembleMethodThunk32(kObject, kOperation, 32, kEpilogue);
     ASSERT_GE(thunk.size(), 8u);
-    EXPECT_EQ(Bytes(thunk.begin() + 3, thunk.begin() + 8), (Bytes{0x68, 0x80, 0x00, 0x00, 0x00}));
-    const Bytes thirtyOne = AssembleMethodThunk32(kObject, kOperation, 31, kEpilogue);
-    EXPECT_EQ(Bytes(thirtyOne.begin() + 3, thirtyOne.begin() + 5), (Bytes{0x6A, 0x7C}));
+    EXPECT_EQ(base::Bytes(thunk.begin() + 3, thunk.begin() + 8),
+              (base::Bytes{0x68, 0x80, 0x00, 0x00, 0x00}));
+    const base::Bytes thirtyOne = AssembleMethodThunk32(kObject, kOperation, 31, kEpilogue);
+    EXPECT_EQ(base::Bytes(thirtyOne.begin() + 3, thirtyOne.begin() + 5), (base::Bytes{0x6A, 0x7C}));
 
     EXPECT_FALSE(AssembleMethodThunk32(kObject, kOperation, 128, kEpilogue).empty());
     EXPECT_TRUE(AssembleMethodThunk32(kObject, kOperation, 129, kEpilogue).empty());
@@ -85,9 +89,9 @@ TEST(MethodThunk32, LargeCountsPushAWholeWordAndTooLargeOrEcxAreRefused) {
 }
 
 TEST(MethodThunk32, SharedEpilogue) {
-    const Bytes expected = {0x8B, 0x4D, 0xFC, 0x8B, 0x5D, 0xF8, 0x8B, 0x75, 0xF4, 0x8B,
-                            0x7D, 0xF0, 0xD9, 0x6D, 0xEC, 0x8B, 0xE5, 0x5D, 0x8D, 0x64,
-                            0x0C, 0x04, 0xF7, 0xD9, 0x8B, 0x4C, 0x0C, 0xFC, 0xFF, 0xE1};
+    const base::Bytes expected = {0x8B, 0x4D, 0xFC, 0x8B, 0x5D, 0xF8, 0x8B, 0x75, 0xF4, 0x8B,
+                                  0x7D, 0xF0, 0xD9, 0x6D, 0xEC, 0x8B, 0xE5, 0x5D, 0x8D, 0x64,
+                                  0x0C, 0x04, 0xF7, 0xD9, 0x8B, 0x4C, 0x0C, 0xFC, 0xFF, 0xE1};
     EXPECT_EQ(ThunkEpilogue32(), expected);
 }
 
@@ -300,8 +304,7 @@ public:
             seenLParam = lParam;
             return answer;
         }
-        return CallWindowProcA(ReadHandleProp<WNDPROC>(window, prop::kHwHProc), window, message,
-                               wParam, lParam);
+        return CallPreviousProcedure(window, message, wParam, lParam);
     }
     void Redraw() override {
         ++redraws;
@@ -408,6 +411,91 @@ TEST_F(ControlTableTest, MakeThunksRefusesAnIndexOutsideTheTable) {
     EXPECT_FALSE(controlTable.At(1)->windowProcThunk.Empty());
     EXPECT_FALSE(controlTable.At(1)->callbackThunk.Empty());
     EXPECT_FALSE(control.MakeThunks(0));
+}
+
+// Takes every free unit of executable memory for the life of the object.
+class ExecutableMemoryFull {
+public:
+    ExecutableMemoryFull() {
+        for (const std::size_t size : {kMostExecutableBytes, std::size_t{1}}) {
+            for (;;) {
+                ExecutableBlock block(base::Bytes(size, 0xC3));
+                if (!block) {
+                    break;
+                }
+                blocks_.push_back(std::move(block));
+            }
+        }
+    }
+
+private:
+    std::vector<ExecutableBlock> blocks_;
+};
+
+TEST_F(ControlTableTest, WithoutRoomForItsThunksAnAttachLeavesTheWindowAlone) {
+    vendaxo::test::TestWindow window;
+    const LONG_PTR original = GetWindowLongPtrA(window.hwnd(), GWLP_WNDPROC);
+    RecordingControl control;
+    control.answer = 9;
+    {
+        const ExecutableMemoryFull full;
+        EXPECT_EQ(control.AttachToWindow(window.hwnd(), prop::kHwLbId, prop::kHwHProc), 0);
+        EXPECT_EQ(GetWindowLongPtrA(window.hwnd(), GWLP_WNDPROC), original);
+        for (const char* name : {prop::kHwLbId, prop::kHwFuId, prop::kHwHProc}) {
+            EXPECT_EQ(ReadProp(window.hwnd(), name), 0) << name;
+        }
+        ASSERT_EQ(controlTable.Count(), 1);
+        EXPECT_EQ(controlTable.At(1)->free, 1);
+        EXPECT_EQ(control.GetWindow(), nullptr);
+    }
+    EXPECT_EQ(control.AttachToWindow(window.hwnd(), prop::kHwLbId, prop::kHwHProc), 1)
+        << "the free record serves the next attach";
+    EXPECT_EQ(SendMessageA(window.hwnd(), RecordingControl::kProbe, 0, 0), 9);
+}
+
+TEST_F(ControlTableTest, AControlGivesItsWindowBackWhenItGoes) {
+    vendaxo::test::TestWindow window;
+    const LONG_PTR original = GetWindowLongPtrA(window.hwnd(), GWLP_WNDPROC);
+    {
+        RecordingControl control;
+        ASSERT_EQ(control.AttachToWindow(window.hwnd(), prop::kWxkLbId, prop::kWxkHProc), 1);
+        EXPECT_NE(GetWindowLongPtrA(window.hwnd(), GWLP_WNDPROC), original);
+    }
+    EXPECT_EQ(GetWindowLongPtrA(window.hwnd(), GWLP_WNDPROC), original);
+    EXPECT_EQ(ReadProp(window.hwnd(), prop::kWxkHProc), 0);
+    EXPECT_EQ(controlTable.At(1)->free, 1);
+    EXPECT_EQ(SendMessageA(window.hwnd(), RecordingControl::kProbe, 0, 0), 0);
+}
+
+TEST_F(ControlTableTest, DestroySkinGlobalsGivesWindowsTheirProcedureBackBeforeTheThunksGo) {
+    vendaxo::test::TestWindow window;
+    const LONG_PTR original = GetWindowLongPtrA(window.hwnd(), GWLP_WNDPROC);
+    RecordingControl control;
+    control.AttachToWindow(window.hwnd(), prop::kHwLbId, prop::kHwHProc);
+    DestroySkinGlobals();
+    EXPECT_EQ(GetWindowLongPtrA(window.hwnd(), GWLP_WNDPROC), original);
+    EXPECT_EQ(SendMessageA(window.hwnd(), RecordingControl::kProbe, 0, 0), 0);
+    CreateSkinGlobals();
+}
+
+TEST(ExecutableMemory, ThunksShareReadExecutePages) {
+    const auto operation = reinterpret_cast<const void*>(&DefWindowProcA);
+    std::vector<MethodThunk> thunks;
+    for (int i = 0; i < 200; ++i) {
+        thunks.push_back(BuildMethodThunk(&thunks, operation, 4));
+        ASSERT_FALSE(thunks.back().Empty());
+    }
+    MEMORY_BASIC_INFORMATION first{};
+    VirtualQuery(thunks.front().Entry(), &first, sizeof(first));
+    std::set<void*> pages;
+    for (const MethodThunk& thunk : thunks) {
+        MEMORY_BASIC_INFORMATION info{};
+        ASSERT_EQ(VirtualQuery(thunk.Entry(), &info, sizeof(info)), sizeof(info));
+        EXPECT_EQ(info.Protect, static_cast<DWORD>(PAGE_EXECUTE_READ)) << "never writable";
+        EXPECT_EQ(info.AllocationBase, first.AllocationBase) << "one region, not one each";
+        pages.insert(info.BaseAddress);
+    }
+    EXPECT_LE(pages.size(), 6u);
 }
 
 std::vector<LONG_PTR> calledWith;

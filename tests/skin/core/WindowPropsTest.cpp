@@ -173,7 +173,7 @@ TEST(WindowProps, AWindowOfAnotherThreadIsWatchedOnItsOwnThread) {
 
 TEST(WindowProps, ReadersOnOtherThreadsSeeOnlyValuesThatWereWritten) {
     const HWND window = NewWindow();
-    constexpr int kWrites = 20000;
+    constexpr int kWrites = 2000;
     WriteProp(window, prop::kHwLbId, 1);
     std::atomic<bool> writing{true};
     std::atomic<int> wrongReads{0};

@@ -13,10 +13,13 @@
 #include "skin/core/TooltipWindow.h"
 #include "skin/core/WindowProps.h"
 #include "tests/skin/core/SkinTestSupport.h"
+#include "tests/support/GdiObjectCount.h"
 #include "tests/support/TestWindow.h"
 
 namespace vendaxo::skin::test {
 namespace {
+
+using vendaxo::test::LiveGdiObjectCount;
 
 class TooltipTest : public ::testing::Test {
 protected:
@@ -185,6 +188,29 @@ TEST_F(PopupMenuTest, SkinnedPopupKeepsTheFirstProcedureAndSwallowsNcPaint) {
     StopGdiplus(token, true);
 }
 
+TEST_F(PopupMenuTest, RepeatedFramePaintsAndARefusedRegionLeakNothing) {
+    vendaxo::test::TestWindow window(true, 160, 120);
+    const ULONG_PTR token = StartGdiplus();
+    const LONG_PTR original = GetWindowLongPtrA(window.hwnd(), GWLP_WNDPROC);
+    SkinPopupMenuWindow(window.hwnd());  // warm-up
+    const size_t poolBefore = memoryDcPool.size();
+    int objectsBefore = LiveGdiObjectCount();
+    for (int paint = 0; paint < 100; ++paint) {
+        SendMessageA(window.hwnd(), WM_NCPAINT, 1, 0);
+    }
+    EXPECT_EQ(memoryDcPool.size(), poolBefore);
+    EXPECT_EQ(LiveGdiObjectCount(), objectsBefore);
+
+    // A window that is gone refuses the region, which is then freed here.
+    const HWND gone = CreatePopup(0, 0, 50, 50, false);
+    DestroyWindow(gone);
+    objectsBefore = LiveGdiObjectCount();
+    SkinPopupMenuWindow(gone);
+    EXPECT_EQ(LiveGdiObjectCount(), objectsBefore);
+    SetWindowLongPtrA(window.hwnd(), GWLP_WNDPROC, original);
+    StopGdiplus(token, true);
+}
+
 TEST_F(PopupMenuTest, TheHookServesOneEventAndSkinsOnlyMenuWindows) {
     vendaxo::test::TestWindow window;
     HookNextMenuPopup();
@@ -198,6 +224,24 @@ TEST_F(PopupMenuTest, TheHookServesOneEventAndSkinsOnlyMenuWindows) {
 int shadowPaints = 0;
 void CountShadowPaint(HWND) {
     ++shadowPaints;
+}
+
+TEST(DestroySkinGlobals, DestroysTheTooltipWindowsOfEntriesAndButtons) {
+    SkinGlobalsScope globals;
+    INITCOMMONCONTROLSEX init{sizeof(init), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&init);
+    vendaxo::test::TestWindow owner;
+    SkinRegistryEntry& entry = *SkinEntryAt(RegisterPlainWindow(owner.hwnd()));
+    const HWND captionTips = entry.tooltip.Create(owner.hwnd());
+    int position = 0;
+    const HWND buttonTips =
+        TakeBlankOrAppend(entry.buttonItems, position).tooltip.Create(owner.hwnd());
+    ASSERT_TRUE(IsWindow(captionTips));
+    ASSERT_TRUE(IsWindow(buttonTips));
+    DestroySkinGlobals();
+    EXPECT_FALSE(IsWindow(captionTips));
+    EXPECT_FALSE(IsWindow(buttonTips));
+    CreateSkinGlobals();
 }
 
 TEST(ShadowWindowProc, RepaintsOnSizeAndDragsOnlyWhenTheEntryAllows) {
