@@ -2,6 +2,10 @@
 
 #include <mlang.h>
 
+#include <mutex>
+#include <set>
+#include <utility>
+
 #include "web/ComAutomation.h"
 
 namespace vendaxo::web {
@@ -36,12 +40,9 @@ Bytes Skipped(Bytes bytes, std::optional<long> skip) {
 }
 
 // The stream's own steps; nothing when any of them fails.
-std::optional<Bytes> ConvertThroughStream(const Bytes& data, const std::string& fromCharset,
+std::optional<Bytes> ConvertThroughStream(const AutomationObject& stream, const Bytes& data,
+                                          const std::string& fromCharset,
                                           const std::string& toCharset, std::optional<long> skip) {
-    const AutomationObject stream = AutomationObject::Create("Adodb.Stream");
-    if (!stream) {
-        return std::nullopt;
-    }
     Variant text;
     Variant bytes;
     const HRESULT steps[] = {
@@ -107,6 +108,29 @@ Bytes ConvertThroughCodePages(const Bytes& data, const std::string& fromCharset,
         converted += WideToMultiByteText(wide, toPage);
     }
     return Skipped(Bytes(converted.begin(), converted.end()), skip);
+}
+
+// The charset pairs the stream has refused to convert. Its refusal does not
+// change while the process runs, so later conversions of such a pair skip it.
+class StreamRefusals {
+public:
+    bool Refused(const std::string& fromCharset, const std::string& toCharset) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return pairs_.count({fromCharset, toCharset}) != 0;
+    }
+    void Remember(const std::string& fromCharset, const std::string& toCharset) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        pairs_.insert({fromCharset, toCharset});
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<std::pair<std::string, std::string>> pairs_;
+};
+
+StreamRefusals& Refusals() {
+    static StreamRefusals refusals;
+    return refusals;
 }
 
 }  // namespace
@@ -178,8 +202,15 @@ UINT CodePageOfCharset(const std::string& charset) {
 
 Bytes ConvertCharsetWithStream(const Bytes& data, const std::string& fromCharset,
                                const std::string& toCharset, std::optional<long> skip) {
-    if (std::optional<Bytes> converted = ConvertThroughStream(data, fromCharset, toCharset, skip)) {
-        return std::move(*converted);
+    if (!Refusals().Refused(fromCharset, toCharset)) {
+        // A stream that cannot be created is not a refusal: the thread may lack COM.
+        if (const AutomationObject stream = AutomationObject::Create("Adodb.Stream")) {
+            if (std::optional<Bytes> converted =
+                    ConvertThroughStream(stream, data, fromCharset, toCharset, skip)) {
+                return std::move(*converted);
+            }
+            Refusals().Remember(fromCharset, toCharset);
+        }
     }
     return ConvertThroughCodePages(data, fromCharset, toCharset, skip);
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "web/Charset.h"
 #include "web/ComAutomation.h"
@@ -13,6 +15,7 @@
 #include "web/DateTimeText.h"
 #include "web/TextRules.h"
 #include "web/UrlParsers.h"
+#include "tests/support/ImportHook.h"
 
 namespace vendaxo::web {
 namespace {
@@ -238,6 +241,48 @@ TEST(Charset, ConvertCharset) {
     const com::ComInitialization com;
     EXPECT_EQ(CodePageOfCharset("UTF-8"), 65001u);
     EXPECT_EQ(CodePageOfCharset("GBK"), 936u);
+}
+
+int streamCreations = 0;
+using ClassIdFunction = HRESULT(WINAPI*)(LPCOLESTR, LPCLSID);
+ClassIdFunction originalClassIdOf = nullptr;
+
+HRESULT WINAPI CountingClassIdOf(LPCOLESTR progId, LPCLSID classId) {
+    if (std::wstring_view(progId) == L"Adodb.Stream") {
+        ++streamCreations;
+    }
+    return originalClassIdOf(progId, classId);
+}
+
+TEST(Charset, AStreamThatRefusedIsNotAskedAgain) {
+    {
+        const com::ComInitialization com;
+        const com::AutomationObject stream = com::AutomationObject::Create("Adodb.Stream");
+        if (stream && SUCCEEDED(stream.Set("Type", com::Variant::FromInt(1)))) {
+            GTEST_SKIP() << "the stream converts on this system";
+        }
+    }
+    const std::string page = "<title>会员标签</title>";
+    std::string from = "UTF-8";
+    std::string to = "GBK";
+    EXPECT_EQ(ConvertCharset(BytesOf(GbkToUtf8(page)), &from, &to), BytesOf(page));
+
+    const vendaxo::test::ImportHook hook("ole32.dll", "CLSIDFromProgID",
+                                         reinterpret_cast<void*>(&CountingClassIdOf));
+    ASSERT_TRUE(hook.installed());
+    originalClassIdOf = vendaxo::test::OriginalOf<ClassIdFunction>(hook);
+    streamCreations = 0;
+    for (int number = 0; number < 3; ++number) {
+        const std::string text = "第" + std::to_string(number) + "页";
+        EXPECT_EQ(ConvertCharset(BytesOf(GbkToUtf8(text))), BytesOf(text));
+    }
+    EXPECT_EQ(streamCreations, 0);
+    // Another pair asks the stream once.
+    std::string utf8 = "UTF-8";
+    std::string gbk = "GBK";
+    EXPECT_EQ(ConvertCharset(BytesOf("中"), &gbk, &utf8, 3), BytesOf("\xE4\xB8\xAD"));
+    EXPECT_EQ(ConvertCharset(BytesOf("中"), &gbk, &utf8, 3), BytesOf("\xE4\xB8\xAD"));
+    EXPECT_LE(streamCreations, 1);
 }
 
 DATE MakeDate(WORD year, WORD month, WORD day, WORD hour = 0, WORD minute = 0, WORD second = 0) {
