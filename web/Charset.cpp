@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "base/Text.h"
 #include "web/ComAutomation.h"
 
 namespace vendaxo::web {
@@ -82,6 +83,41 @@ std::string_view ByteOrderMark(UINT codePage) {
     return {};
 }
 
+// UTF-8 text goes through UTF-16 a piece at a time, so that a page never needs
+// a UTF-16 copy of the whole of itself. A piece ends just after an ASCII byte,
+// which no UTF-8 sequence, valid or not, runs across.
+constexpr size_t kUtf8PieceSize = 64 * 1024;
+
+size_t PieceEnd(std::string_view text, size_t start, UINT codePage) {
+    if (codePage != CP_UTF8 || text.size() - start <= kUtf8PieceSize) {
+        return text.size();
+    }
+    const auto isAscii = [&text](size_t end) {
+        return static_cast<unsigned char>(text[end - 1]) < 0x80;
+    };
+    for (size_t end = start + kUtf8PieceSize; end > start; --end) {
+        if (isAscii(end)) {
+            return end;
+        }
+    }
+    for (size_t end = start + kUtf8PieceSize + 1; end < text.size(); ++end) {
+        if (isAscii(end)) {
+            return end;
+        }
+    }
+    return text.size();
+}
+
+void AppendFromWide(Bytes& converted, std::wstring_view wide, UINT toPage) {
+    if (toPage == kUtf16CodePage) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(wide.data());
+        converted.insert(converted.end(), bytes, bytes + wide.size() * 2);
+        return;
+    }
+    const std::string text = WideToMultiByteText(wide, toPage);
+    converted.insert(converted.end(), text.begin(), text.end());
+}
+
 // The same conversion with the code pages that MLang gives for the names.
 Bytes ConvertThroughCodePages(const Bytes& data, const std::string& fromCharset,
                               const std::string& toCharset, std::optional<long> skip) {
@@ -95,19 +131,25 @@ Bytes ConvertThroughCodePages(const Bytes& data, const std::string& fromCharset,
     if (!inputMark.empty() && source.substr(0, inputMark.size()) == inputMark) {
         source.remove_prefix(inputMark.size());
     }
-    std::wstring wide;
+    const std::string_view outputMark = ByteOrderMark(toPage);
+    Bytes converted(outputMark.begin(), outputMark.end());
+    // Room for the usual case (UTF-8 to GBK never grows); other pairs grow as needed.
+    converted.reserve(outputMark.size() + source.size() * (toPage == kUtf16CodePage ? 2 : 1));
     if (fromPage == kUtf16CodePage) {
-        wide.assign(reinterpret_cast<const wchar_t*>(source.data()), source.size() / 2);
+        AppendFromWide(
+            converted,
+            std::wstring_view(reinterpret_cast<const wchar_t*>(source.data()), source.size() / 2),
+            toPage);
     } else {
-        wide = MultiByteToWideText(source, fromPage);
+        for (size_t start = 0; start < source.size();) {
+            const size_t end = PieceEnd(source, start, fromPage);
+            AppendFromWide(converted,
+                           MultiByteToWideText(source.substr(start, end - start), fromPage),
+                           toPage);
+            start = end;
+        }
     }
-    std::string converted(ByteOrderMark(toPage));
-    if (toPage == kUtf16CodePage) {
-        converted.append(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
-    } else {
-        converted += WideToMultiByteText(wide, toPage);
-    }
-    return Skipped(Bytes(converted.begin(), converted.end()), skip);
+    return Skipped(std::move(converted), skip);
 }
 
 // The charset pairs the stream has refused to convert. Its refusal does not
@@ -162,27 +204,11 @@ std::string Utf8ToGbk(std::string_view text) {
 }
 
 std::wstring MultiByteToWideText(std::string_view text, UINT codePage) {
-    if (text.empty()) {
-        return {};
-    }
-    const int sourceLength = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(codePage, 0, text.data(), sourceLength, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(codePage, 0, text.data(), sourceLength, wide.data(), length);
-    return wide;
+    return base::MultiByteToUtf16(text, codePage);
 }
 
 std::string WideToMultiByteText(std::wstring_view wide, UINT codePage) {
-    if (wide.empty()) {
-        return {};
-    }
-    const int sourceLength = static_cast<int>(wide.size());
-    const int length =
-        WideCharToMultiByte(codePage, 0, wide.data(), sourceLength, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(codePage, 0, wide.data(), sourceLength, text.data(), length, nullptr,
-                        nullptr);
-    return text;
+    return base::Utf16ToMultiByte(wide, codePage);
 }
 
 UINT CodePageOfCharset(const std::string& charset) {

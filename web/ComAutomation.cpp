@@ -30,7 +30,16 @@ ComInitialization::~ComInitialization() {
     }
 }
 
-Bstr::Bstr(std::string_view text) : Bstr(std::wstring_view(TextToWide(text))) {}
+Bstr::Bstr(std::string_view text) {
+    // Converted straight into the string: a page-sized text would otherwise
+    // pass through a second buffer of the same size.
+    const int sourceLength = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(kTextCodePage, 0, text.data(), sourceLength, nullptr, 0);
+    value_ = SysAllocStringLen(nullptr, static_cast<UINT>(length > 0 ? length : 0));
+    if (value_ && length > 0) {
+        MultiByteToWideChar(kTextCodePage, 0, text.data(), sourceLength, value_, length);
+    }
+}
 
 Bstr::Bstr(std::wstring_view wide)
     : value_(SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()))) {}

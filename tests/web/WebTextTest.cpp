@@ -243,6 +243,25 @@ TEST(Charset, ConvertCharset) {
     EXPECT_EQ(CodePageOfCharset("GBK"), 936u);
 }
 
+TEST(Charset, LongPagesConvertAsOneText) {
+    // Long texts are converted in pieces: every kind of text around the piece
+    // edges must come out as it would converted whole.
+    std::string markup;
+    while (markup.size() < 300000) {
+        // With an unfinished UTF-8 sequence in each line.
+        markup += "<td>\xE4\xBC\x9A\xE5\x91\x98</td>\xE4\xB8 abc\n";
+    }
+    std::string noAscii;
+    while (noAscii.size() < 200000) {
+        noAscii += "\xE4\xB8\xAD";
+    }
+    const std::string pages[] = {markup, noAscii + "x" + noAscii, "x" + noAscii, noAscii};
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page.size());
+        EXPECT_EQ(ConvertCharset(BytesOf(page)), BytesOf(Utf8ToGbk(page)));
+    }
+}
+
 int streamCreations = 0;
 using ClassIdFunction = HRESULT(WINAPI*)(LPCOLESTR, LPCLSID);
 ClassIdFunction originalClassIdOf = nullptr;
