@@ -1,0 +1,26 @@
+#pragma once
+// The floor a list refill is held against: the same rows put into a plain
+// list view under a plain parent window, which answers every notification
+// with DefWindowProc, with redrawing held off as a refill holds it.
+#include <windows.h>
+
+#include "base/UserObjects.h"
+#include "forms/Properties.h"
+#include "tests/support/TestWindow.h"
+
+namespace vendaxo::app::bench {
+
+class PlainListFloor {
+public:
+    explicit PlainListFloor(int columns);
+
+    // Empties the list and adds `rows` (caption first, then the cells);
+    // returns the milliseconds it took.
+    double Refill(const forms::ListRows& rows);
+
+private:
+    test::TestWindow parent_;
+    base::UniqueWindow list_;
+};
+
+}  // namespace vendaxo::app::bench
