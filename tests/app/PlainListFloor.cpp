@@ -2,31 +2,15 @@
 
 #include <commctrl.h>
 
-#include <climits>
 #include <string>
 
+#include "forms/ListView.h"
 #include "tests/app/RefillStageClock.h"
 
 namespace vendaxo::app::bench {
 namespace {
 
 constexpr int kColumnWidth = 80;
-
-void SetText(HWND list, int row, int column, const std::string& text) {
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = const_cast<char*>(text.c_str());
-    SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-}
-
-int Append(HWND list, const std::string& caption) {
-    LVITEMA item{};
-    item.mask = LVIF_TEXT;
-    item.iItem = INT_MAX;
-    item.pszText = const_cast<char*>(caption.c_str());
-    return static_cast<int>(
-        SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-}
 
 }  // namespace
 
@@ -50,11 +34,11 @@ double PlainListFloor::Refill(const forms::ListRows& rows) {
     const HWND list = list_.get();
     const LONGLONG start = TicksNow();
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+    forms::list_view::Clear(list);
     for (const auto& cells : rows) {
-        const int row = Append(list, cells.empty() ? std::string() : cells[0]);
+        const int row = forms::list_view::AppendRow(list, cells.empty() ? std::string() : cells[0]);
         for (size_t column = 1; column < cells.size(); ++column) {
-            SetText(list, row, static_cast<int>(column), cells[column]);
+            forms::list_view::SetCell(list, row, static_cast<int>(column), cells[column]);
         }
     }
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);

@@ -1,7 +1,9 @@
 #pragma once
 // The floor a list refill is held against: the same rows put into a plain
 // list view under a plain parent window, which answers every notification
-// with DefWindowProc, with redrawing held off as a refill holds it.
+// with DefWindowProc, with redrawing held off as a refill holds it. The rows
+// go in through the window layer's list-view calls, which only send the
+// list view its messages.
 #include <windows.h>
 
 #include "base/UserObjects.h"
