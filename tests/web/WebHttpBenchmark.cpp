@@ -31,7 +31,7 @@ using vendaxo::web::Bytes;
 
 constexpr size_t kBodySize = 20 * 1024 * 1024;
 constexpr size_t kSmallBodySize = 4096;
-constexpr int kRounds = 5;
+constexpr int kRounds = 6;
 constexpr char kPeakOption[] = "--peak";
 
 Bytes PlainWinInetFetch(std::uint16_t port, const char* path, size_t expectedSize) {
@@ -172,13 +172,26 @@ int main(int argc, char** argv) {
         return HttpScriptedResponse::Ok(request.Target() == "/small" ? smallBody : body);
     });
     const std::uint16_t port = server.port();
-    // The two ways take turns, so that both see the same state of the machine.
+    // The two ways take turns, each going first in every other round, so that
+    // both see the same state of the machine.
     double routine = 1e300;
     double plain = 1e300;
     for (int round = 0; round < kRounds; ++round) {
-        const double routineRound =
-            TimeOf([&] { return Fetch("routine", port, "/big", kBodySize); });
-        const double plainRound = TimeOf([&] { return Fetch("plain", port, "/big", kBodySize); });
+        const auto timeRoutine = [&] {
+            return TimeOf([&] { return Fetch("routine", port, "/big", kBodySize); });
+        };
+        const auto timePlain = [&] {
+            return TimeOf([&] { return Fetch("plain", port, "/big", kBodySize); });
+        };
+        double routineRound = 0;
+        double plainRound = 0;
+        if (round % 2 == 0) {
+            routineRound = timeRoutine();
+            plainRound = timePlain();
+        } else {
+            plainRound = timePlain();
+            routineRound = timeRoutine();
+        }
         if (routineRound < 0 || plainRound < 0) {
             std::printf("a fetch returned the wrong number of bytes\n");
             return 1;
