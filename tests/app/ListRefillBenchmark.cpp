@@ -38,7 +38,8 @@ using vendaxo::app::bench::MillisecondsSince;
 using vendaxo::app::bench::TicksNow;
 
 constexpr int kRows = 5000;
-// Each round refills the list twice, showing it and hiding it again.
+// Rounds per list; each refills the list twice (showing it, then hiding it, or
+// the other way round), takes the same pages apart and fills the floor once.
 constexpr int kRounds = 8;
 constexpr double kParseGoalRowsPerSecond = 50000;
 constexpr double kBeyondHttpGoal = 2.0;
@@ -64,6 +65,7 @@ void Seed(service::CouponService& service) {
 
 struct ListCase {
     const char* name;
+    int page;
     std::uint32_t button;
     std::uint32_t list;
     const char* pattern;
@@ -183,21 +185,35 @@ struct Verdict {
 };
 
 void MeasureList(const ListCase& list, Verdict& verdict) {
+    // On its own page, as the user sees it, the list is on the screen when shown.
+    forms::SetProperty(Ctl(选择夹1), forms::kCurrentPage, list.page);
     const HWND listWindow = forms::ControlHandle(Ctl(list.list));
     const forms::ListRows floorRows = RowsAsFilled(list.list);
     bench::PlainListFloor plain(forms::list_view::ColumnCount(listWindow));
-    plain.Refill(floorRows);
+    plain.Refill(floorRows, true);
 
-    Medians total, request, bodyRead, clipboard, beyondHttp, listView;
+    Medians total, request, bodyRead, showing, clipboard, beyondHttp, listView;
     Medians conversion, regex, rowTexts, floor, parseRates, beyondRatios;
     int propertyReads = 0;
     // Each round takes every measurement once, so that all of them see the
     // machine in the same state; the ratios are taken within a round.
     for (int round = 0; round < kRounds; ++round) {
         // Timing each message to the list view costs a little per message, so
-        // the list view is timed in a refill of its own.
-        const RefillRound refill = Refill(list.button, nullptr);
-        const RefillRound timedList = Refill(list.button, listWindow);
+        // the list view is timed in a refill of its own. Each refill shows or
+        // hides the list in turn; the two kinds swap places every round, so
+        // that each kind sees both.
+        RefillRound refill;
+        RefillRound timedList;
+        bool shown = false;
+        if (round % 2 == 0) {
+            refill = Refill(list.button, nullptr);
+            shown = IsWindowVisible(listWindow) != FALSE;
+            timedList = Refill(list.button, listWindow);
+        } else {
+            timedList = Refill(list.button, listWindow);
+            refill = Refill(list.button, nullptr);
+            shown = IsWindowVisible(listWindow) != FALSE;
+        }
         if (!refill.clockInstalled || !timedList.clockInstalled) {
             std::printf("the stage clock could not be installed\n");
             return;
@@ -205,6 +221,7 @@ void MeasureList(const ListCase& list, Verdict& verdict) {
         total.Add(refill.totalMs);
         request.Add(refill.stages.requestMs);
         bodyRead.Add(refill.stages.bodyReadMs);
+        showing.Add(refill.stages.showingMs);
         clipboard.Add(refill.stages.clipboardMs);
         listView.Add(timedList.stages.listViewMs);
         propertyReads = std::max(propertyReads, refill.stages.propertyReads);
@@ -218,7 +235,7 @@ void MeasureList(const ListCase& list, Verdict& verdict) {
         parseRates.Add(static_cast<double>(parse.rows.size()) /
                        ((parse.regexMs + parse.rowTextsMs) / 1000.0));
 
-        const double floorMs = plain.Refill(floorRows);
+        const double floorMs = plain.Refill(floorRows, shown);
         floor.Add(floorMs);
         beyondRatios.Add(beyond / floorMs);
     }
@@ -234,6 +251,7 @@ void MeasureList(const ListCase& list, Verdict& verdict) {
     std::printf("    conversion           %8.1f ms\n", conversion.Value());
     std::printf("    regex                %8.1f ms\n", regex.Value());
     std::printf("    row texts            %8.1f ms\n", rowTexts.Value());
+    std::printf("    show or hide         %8.1f ms\n", showing.Value());
     std::printf("    list view            %8.1f ms\n", listView.Value());
     if (clipboard.Value() > 0) {
         std::printf("    clipboard            %8.1f ms\n", clipboard.Value());
@@ -263,6 +281,7 @@ int main() {
     const Settings& settings = CurrentSettings();
     const ListCase lists[] = {
         {"coupons",
+         kAllCouponsPage,
          按钮28,
          超级列表框3,
          kCouponPattern,
@@ -270,6 +289,7 @@ int main() {
          true,
          kRows + 1},
         {"send records",
+         kSendRecordsPage,
          按钮26,
          超级列表框2,
          kSendRecordPattern,
@@ -277,6 +297,7 @@ int main() {
          false,
          kRows},
         {"upgrade tasks",
+         kUpgradeStatusPage,
          按钮23,
          超级列表框1,
          kUpgradeTaskPattern,

@@ -30,9 +30,10 @@ PlainListFloor::PlainListFloor(int columns) : parent_(true, 800, 600) {
     }
 }
 
-double PlainListFloor::Refill(const forms::ListRows& rows) {
+double PlainListFloor::Refill(const forms::ListRows& rows, bool visible) {
     const HWND list = list_.get();
     const LONGLONG start = TicksNow();
+    ShowWindow(list, visible ? SW_SHOWNA : SW_HIDE);
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     forms::list_view::Clear(list);
     for (const auto& cells : rows) {
@@ -42,7 +43,12 @@ double PlainListFloor::Refill(const forms::ListRows& rows) {
         }
     }
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, nullptr, TRUE);
+    if (visible) {
+        InvalidateRect(list, nullptr, TRUE);
+    } else {
+        // Turning redrawing back on sets the visible bit; a hidden list stays hidden.
+        SetWindowLongPtrA(list, GWL_STYLE, GetWindowLongPtrA(list, GWL_STYLE) & ~WS_VISIBLE);
+    }
     return MillisecondsSince(start);
 }
 

@@ -16,9 +16,9 @@ class PlainListFloor {
 public:
     explicit PlainListFloor(int columns);
 
-    // Empties the list and adds `rows` (caption first, then the cells);
-    // returns the milliseconds it took.
-    double Refill(const forms::ListRows& rows);
+    // Shows or hides the list as a refill does, empties it and adds `rows`
+    // (caption first, then the cells); returns the milliseconds it took.
+    double Refill(const forms::ListRows& rows, bool visible);
 
 private:
     test::TestWindow parent_;

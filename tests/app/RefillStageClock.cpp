@@ -15,6 +15,7 @@ struct StageTicks {
     LONGLONG bodyRead = 0;
     LONGLONG listView = 0;
     LONGLONG clipboard = 0;
+    LONGLONG showing = 0;
     int propertyReads = 0;
     int listMessageDepth = 0;
 };
@@ -33,6 +34,8 @@ struct Originals {
     decltype(&EmptyClipboard) emptyClipboard = nullptr;
     decltype(&SetClipboardData) setClipboardData = nullptr;
     decltype(&CloseClipboard) closeClipboard = nullptr;
+    decltype(&ShowWindow) showWindow = nullptr;
+    decltype(&SetWindowPos) setWindowPos = nullptr;
 };
 
 StageTicks* active = nullptr;
@@ -128,6 +131,17 @@ BOOL WINAPI TimedCloseClipboard() {
     return originals.closeClipboard();
 }
 
+BOOL WINAPI TimedShowWindow(HWND hwnd, int command) {
+    const TimedScope timed(active->showing);
+    return originals.showWindow(hwnd, command);
+}
+
+BOOL WINAPI TimedSetWindowPos(HWND hwnd, HWND after, int x, int y, int width, int height,
+                              UINT flags) {
+    const TimedScope timed(active->showing);
+    return originals.setWindowPos(hwnd, after, x, y, width, height, flags);
+}
+
 HANDLE WINAPI CountedGetProp(HWND hwnd, LPCSTR name) {
     ++active->propertyReads;
     return originals.getProp(hwnd, name);
@@ -196,6 +210,8 @@ RefillStageClock::RefillStageClock(HWND list) : hooks_(std::make_unique<Hooks>()
         hooks.Point("user32.dll", "SetClipboardData", &TimedSetClipboardData,
                     originals.setClipboardData),
         hooks.Point("user32.dll", "CloseClipboard", &TimedCloseClipboard, originals.closeClipboard),
+        hooks.Point("user32.dll", "ShowWindow", &TimedShowWindow, originals.showWindow),
+        hooks.Point("user32.dll", "SetWindowPos", &TimedSetWindowPos, originals.setWindowPos),
     };
     for (const bool pointed : timed) {
         hooks.installed = hooks.installed && pointed;
@@ -216,8 +232,14 @@ bool RefillStageClock::installed() const {
 
 RefillStageTimes RefillStageClock::Times() const {
     const StageTicks& ticks = hooks_->ticks;
-    return {Milliseconds(ticks.request), Milliseconds(ticks.bodyRead), Milliseconds(ticks.listView),
-            Milliseconds(ticks.clipboard), ticks.propertyReads};
+    RefillStageTimes times;
+    times.requestMs = Milliseconds(ticks.request);
+    times.bodyReadMs = Milliseconds(ticks.bodyRead);
+    times.showingMs = Milliseconds(ticks.showing);
+    times.listViewMs = Milliseconds(ticks.listView);
+    times.clipboardMs = Milliseconds(ticks.clipboard);
+    times.propertyReads = ticks.propertyReads;
+    return times;
 }
 
 }  // namespace vendaxo::app::bench

@@ -1,9 +1,9 @@
 #pragma once
 // Times the parts of a list refill that leave the program's own code: its
-// WinINet calls (the request, and the reads of the body) and the messages it
-// sends to the list view. While a clock lives, the program's imports of those
-// functions point at timed stand-ins that call on to the real ones. One clock
-// at a time.
+// WinINet calls (the request, and the reads of the body), showing or hiding
+// the list, the messages it sends to the list view and the clipboard. While a clock lives, the
+// program's imports of those functions point at timed stand-ins that call on to the real ones. One
+// clock at a time.
 #include <windows.h>
 
 #include <memory>
@@ -13,6 +13,7 @@ namespace vendaxo::app::bench {
 struct RefillStageTimes {
     double requestMs = 0;    // opening, sending, header queries, closing
     double bodyReadMs = 0;   // InternetReadFile
+    double showingMs = 0;    // ShowWindow and SetWindowPos: the list shown and moved, or hidden
     double listViewMs = 0;   // messages sent to the list view, with what they set off
     double clipboardMs = 0;  // the upgrade list puts its page on the clipboard
     int propertyReads = 0;   // GetPropA calls of the program's code
