@@ -97,8 +97,16 @@ public:
     Bstr() noexcept = default;
     explicit Bstr(std::wstring_view wide) noexcept
         : value_(SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()))) {}
-    // From program text.
-    explicit Bstr(std::string_view text) : Bstr(std::wstring_view(TextToUtf16(text))) {}
+    // From program text, converted straight into the string: a page-sized text
+    // would otherwise pass through a second buffer of the same size.
+    explicit Bstr(std::string_view text) noexcept {
+        const int sourceLength = static_cast<int>(text.size());
+        const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), sourceLength, nullptr, 0);
+        value_ = SysAllocStringLen(nullptr, static_cast<UINT>(length > 0 ? length : 0));
+        if (value_ && length > 0) {
+            MultiByteToWideChar(CP_ACP, 0, text.data(), sourceLength, value_, length);
+        }
+    }
     Bstr(const Bstr&) = delete;
     Bstr& operator=(const Bstr&) = delete;
     Bstr(Bstr&& other) noexcept : value_(std::exchange(other.value_, nullptr)) {}

@@ -26,13 +26,13 @@ std::wstring MultiByteToUtf16(std::string_view text, UINT codePage) {
     if (text.empty()) {
         return {};
     }
+    // A byte never gives more than one UTF-16 unit, so one call into a buffer
+    // of the text's length does the work of a sizing call and a converting one.
     const int sourceLength = static_cast<int>(text.size());
-    const int length = MultiByteToWideChar(codePage, 0, text.data(), sourceLength, nullptr, 0);
-    if (length <= 0) {
-        return {};
-    }
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(codePage, 0, text.data(), sourceLength, wide.data(), length);
+    std::wstring wide(text.size(), L'\0');
+    const int length =
+        MultiByteToWideChar(codePage, 0, text.data(), sourceLength, wide.data(), sourceLength);
+    wide.resize(length > 0 ? static_cast<size_t>(length) : 0);
     return wide;
 }
 
@@ -41,6 +41,16 @@ std::string Utf16ToMultiByte(std::wstring_view wide, UINT codePage) {
         return {};
     }
     const int sourceLength = static_cast<int>(wide.size());
+    // Short texts go through a buffer on the stack in one call; long ones are
+    // sized first, so that no buffer larger than the result is filled.
+    char shortBuffer[512];
+    if (wide.size() <= sizeof(shortBuffer) / 4) {
+        const int length = WideCharToMultiByte(codePage, 0, wide.data(), sourceLength, shortBuffer,
+                                               sizeof(shortBuffer), nullptr, nullptr);
+        if (length > 0) {
+            return std::string(shortBuffer, static_cast<size_t>(length));
+        }
+    }
     const int length =
         WideCharToMultiByte(codePage, 0, wide.data(), sourceLength, nullptr, 0, nullptr, nullptr);
     if (length <= 0) {

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <climits>
+
 namespace vendaxo::forms::list_view {
 
 int RowCount(HWND list) {
@@ -16,14 +18,16 @@ int ColumnCount(HWND list) {
 int AppendRow(HWND list, const std::string& caption) {
     LVITEMA item{};
     item.mask = LVIF_TEXT;
-    item.iItem = RowCount(list);
+    // A position past the last row appends, without asking for the count.
+    item.iItem = INT_MAX;
     item.pszText = const_cast<char*>(caption.c_str());
     return static_cast<int>(
         SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
 bool SetCell(HWND list, int row, int column, const std::string& text) {
-    if (row < 0 || row >= RowCount(list) || column < 0) {
+    // The control itself refuses a row past the last one.
+    if (row < 0 || column < 0) {
         return false;
     }
     LVITEMA item{};

@@ -2,22 +2,16 @@
 
 #include "base/GdiObjects.h"
 #include "forms/BrowserBox.h"
+#include "forms/WindowRecords.h"
 
 namespace vendaxo::forms {
 namespace {
-
-// The one window property the layer uses; it links a window to its record.
-constexpr char kRecordProperty[] = "VendaxoForms.Record";
-
-void LinkRecord(HWND hwnd, ControlRecord* control) {
-    SetPropA(hwnd, kRecordProperty, control);
-}
 
 ControlRecord* LinkOnCreate(HWND hwnd, UINT message, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* control =
             static_cast<ControlRecord*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
-        LinkRecord(hwnd, control);
+        LinkWindowRecord(hwnd, control);
         control->hwnd = hwnd;
         return control;
     }
@@ -26,7 +20,7 @@ ControlRecord* LinkOnCreate(HWND hwnd, UINT message, LPARAM lParam) {
 
 void UnlinkOnDestroy(HWND hwnd, UINT message) {
     if (message == WM_NCDESTROY) {
-        RemovePropA(hwnd, kRecordProperty);
+        UnlinkWindowRecord(hwnd);
     }
 }
 
@@ -147,12 +141,8 @@ bool RegisterWindowClasses() {
            RegisterClassOnce(kBrowserBoxClass, BrowserBoxProc, COLOR_WINDOW);
 }
 
-ControlRecord* RecordOfWindow(HWND hwnd) {
-    return static_cast<ControlRecord*>(GetPropA(hwnd, kRecordProperty));
-}
-
 void SubclassControl(ControlRecord& control) {
-    LinkRecord(control.hwnd, &control);
+    LinkWindowRecord(control.hwnd, &control);
     control.previousProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(control.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
 }

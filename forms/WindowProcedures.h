@@ -13,9 +13,6 @@ inline constexpr char kBrowserBoxClass[] = "VendaxoBrowserBox";
 
 bool RegisterWindowClasses();
 
-// The record of a window the layer built, or null.
-ControlRecord* RecordOfWindow(HWND hwnd);
-
 // Puts the layer's procedure in front of a system control's own; everything
 // the layer does not handle goes on to the previous procedure.
 void SubclassControl(ControlRecord& control);

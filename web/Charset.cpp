@@ -2,7 +2,12 @@
 
 #include <mlang.h>
 
+#include <mutex>
+#include <set>
+#include <utility>
+
 #include "base/Com.h"
+#include "base/Text.h"
 #include "web/ComAutomation.h"
 
 namespace vendaxo::web {
@@ -37,12 +42,9 @@ Bytes Skipped(Bytes bytes, std::optional<long> skip) {
 
 // The stream's own steps in order; nothing when any of them fails, and no step
 // runs after a failed one.
-std::optional<Bytes> ConvertThroughStream(const Bytes& data, const std::string& fromCharset,
+std::optional<Bytes> ConvertThroughStream(const AutomationObject& stream, const Bytes& data,
+                                          const std::string& fromCharset,
                                           const std::string& toCharset, std::optional<long> skip) {
-    const AutomationObject stream = AutomationObject::Create("Adodb.Stream");
-    if (!stream) {
-        return std::nullopt;
-    }
     Variant text;
     Variant bytes;
     const bool converted =
@@ -78,6 +80,41 @@ std::string_view ByteOrderMark(UINT codePage) {
     return {};
 }
 
+// UTF-8 text goes through UTF-16 a piece at a time, so that a page never needs
+// a UTF-16 copy of the whole of itself. A piece ends just after an ASCII byte,
+// which no UTF-8 sequence, valid or not, runs across.
+constexpr size_t kUtf8PieceSize = 64 * 1024;
+
+size_t PieceEnd(std::string_view text, size_t start, UINT codePage) {
+    if (codePage != CP_UTF8 || text.size() - start <= kUtf8PieceSize) {
+        return text.size();
+    }
+    const auto isAscii = [&text](size_t end) {
+        return static_cast<unsigned char>(text[end - 1]) < 0x80;
+    };
+    for (size_t end = start + kUtf8PieceSize; end > start; --end) {
+        if (isAscii(end)) {
+            return end;
+        }
+    }
+    for (size_t end = start + kUtf8PieceSize + 1; end < text.size(); ++end) {
+        if (isAscii(end)) {
+            return end;
+        }
+    }
+    return text.size();
+}
+
+void AppendFromWide(Bytes& converted, std::wstring_view wide, UINT toPage) {
+    if (toPage == kUtf16CodePage) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(wide.data());
+        converted.insert(converted.end(), bytes, bytes + wide.size() * 2);
+        return;
+    }
+    const std::string text = WideToMultiByteText(wide, toPage);
+    converted.insert(converted.end(), text.begin(), text.end());
+}
+
 // The same conversion with the code pages that MLang gives for the names.
 Bytes ConvertThroughCodePages(const Bytes& data, const std::string& fromCharset,
                               const std::string& toCharset, std::optional<long> skip) {
@@ -91,19 +128,48 @@ Bytes ConvertThroughCodePages(const Bytes& data, const std::string& fromCharset,
     if (!inputMark.empty() && source.substr(0, inputMark.size()) == inputMark) {
         source.remove_prefix(inputMark.size());
     }
-    std::wstring wide;
+    const std::string_view outputMark = ByteOrderMark(toPage);
+    Bytes converted(outputMark.begin(), outputMark.end());
+    // Room for the usual case (UTF-8 to GBK never grows); other pairs grow as needed.
+    converted.reserve(outputMark.size() + source.size() * (toPage == kUtf16CodePage ? 2 : 1));
     if (fromPage == kUtf16CodePage) {
-        wide.assign(reinterpret_cast<const wchar_t*>(source.data()), source.size() / 2);
+        AppendFromWide(
+            converted,
+            std::wstring_view(reinterpret_cast<const wchar_t*>(source.data()), source.size() / 2),
+            toPage);
     } else {
-        wide = MultiByteToWideText(source, fromPage);
+        for (size_t start = 0; start < source.size();) {
+            const size_t end = PieceEnd(source, start, fromPage);
+            AppendFromWide(converted,
+                           MultiByteToWideText(source.substr(start, end - start), fromPage),
+                           toPage);
+            start = end;
+        }
     }
-    std::string converted(ByteOrderMark(toPage));
-    if (toPage == kUtf16CodePage) {
-        converted.append(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
-    } else {
-        converted += WideToMultiByteText(wide, toPage);
+    return Skipped(std::move(converted), skip);
+}
+
+// The charset pairs the stream has refused to convert. Its refusal does not
+// change while the process runs, so later conversions of such a pair skip it.
+class StreamRefusals {
+public:
+    bool Refused(const std::string& fromCharset, const std::string& toCharset) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return pairs_.count({fromCharset, toCharset}) != 0;
     }
-    return Skipped(Bytes(converted.begin(), converted.end()), skip);
+    void Remember(const std::string& fromCharset, const std::string& toCharset) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        pairs_.insert({fromCharset, toCharset});
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<std::pair<std::string, std::string>> pairs_;
+};
+
+StreamRefusals& Refusals() {
+    static StreamRefusals refusals;
+    return refusals;
 }
 
 }  // namespace
@@ -150,8 +216,15 @@ UINT CodePageOfCharset(const std::string& charset) {
 
 Bytes ConvertCharsetWithStream(const Bytes& data, const std::string& fromCharset,
                                const std::string& toCharset, std::optional<long> skip) {
-    if (std::optional<Bytes> converted = ConvertThroughStream(data, fromCharset, toCharset, skip)) {
-        return std::move(*converted);
+    if (!Refusals().Refused(fromCharset, toCharset)) {
+        // A stream that cannot be created is not a refusal: the thread may lack COM.
+        if (const AutomationObject stream = AutomationObject::Create("Adodb.Stream")) {
+            if (std::optional<Bytes> converted =
+                    ConvertThroughStream(stream, data, fromCharset, toCharset, skip)) {
+                return std::move(*converted);
+            }
+            Refusals().Remember(fromCharset, toCharset);
+        }
     }
     return ConvertThroughCodePages(data, fromCharset, toCharset, skip);
 }

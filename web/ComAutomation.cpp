@@ -145,15 +145,29 @@ AutomationObject AutomationObject::Create(std::string_view progId) {
 
 HRESULT AutomationObject::Invoke(std::string_view name, WORD flags, const Variant* args,
                                  size_t argCount, Variant* result) const {
+    DISPID member = DISPID_UNKNOWN;
+    const HRESULT status = LookUpMember(name, member);
+    return FAILED(status) ? status : InvokeById(member, flags, args, argCount, result);
+}
+
+HRESULT AutomationObject::LookUpMember(std::string_view name, DISPID& member) const {
     if (!object_) {
         return E_POINTER;
     }
     std::wstring wideName = TextToUtf16(name);
     LPOLESTR names[] = {wideName.data()};
+    return object_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);
+}
+
+DISPID AutomationObject::MemberId(std::string_view name) const {
     DISPID member = DISPID_UNKNOWN;
-    HRESULT status = object_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);
-    if (FAILED(status)) {
-        return status;
+    return SUCCEEDED(LookUpMember(name, member)) ? member : DISPID_UNKNOWN;
+}
+
+HRESULT AutomationObject::InvokeById(DISPID member, WORD flags, const Variant* args,
+                                     size_t argCount, Variant* result) const {
+    if (!object_) {
+        return E_POINTER;
     }
     // IDispatch takes its arguments last to first; the copies are shallow,
     // the Variants keep ownership.
@@ -192,6 +206,15 @@ HRESULT AutomationObject::Call(std::string_view name, Variant* result,
 Variant AutomationObject::Get(std::string_view name, std::initializer_list<Variant> args) const {
     Variant result;
     if (FAILED(Get(name, result, args))) {
+        return {};
+    }
+    return result;
+}
+
+Variant AutomationObject::GetById(DISPID member, std::initializer_list<Variant> args) const {
+    Variant result;
+    if (FAILED(InvokeById(member, DISPATCH_PROPERTYGET | DISPATCH_METHOD, args.begin(), args.size(),
+                          &result))) {
         return {};
     }
     return result;

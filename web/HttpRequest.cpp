@@ -19,6 +19,9 @@ const char kDefaultUserAgent[] =
 namespace {
 
 constexpr DWORD kBodyPieceSize = 1024;
+// The most a reply's Content-Length may reserve up front, so that a false
+// header cannot force a huge allocation; a longer body grows as it is read.
+constexpr DWORD kLargestBodyReservation = 64 * 1024 * 1024;
 constexpr DWORD kRawHeaderBufferSize = 5000;
 // A charset mark counts in the body when it begins within its first 499 bytes.
 constexpr int kUtf8MarkLimit = 500;
@@ -120,10 +123,22 @@ private:
     base::UniqueInternetHandle owned_;
 };
 
+// The reply's Content-Length, capped; 0 when it gives none.
+size_t BodyReservation(HINTERNET request) {
+    DWORD length = 0;
+    DWORD size = sizeof(length);
+    if (!HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER, &length, &size,
+                        nullptr)) {
+        return 0;
+    }
+    return std::min(length, kLargestBodyReservation);
+}
+
 // The whole body; nothing when a read ran into the timeout or the request was
 // cancelled. Any other failing read ends the body.
 std::optional<Bytes> ReadBody(const RunningRequest& request) {
     Bytes body;
+    body.reserve(BodyReservation(request.get()));
     unsigned char piece[kBodyPieceSize];
     for (;;) {
         DWORD read = 0;

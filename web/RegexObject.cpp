@@ -18,14 +18,14 @@ RegexObject::~RegexObject() {
 
 void RegexObject::Release() {
     regExp_ = AutomationObject();
-    matches_ = AutomationObject();
+    matches_ = MatchCollection();
     subject_.clear();
 }
 
 bool RegexObject::Create(std::string_view pattern, std::string_view subject, bool caseSensitive,
                          bool multiline, bool global, bool quotePlaceholder) {
     regExp_ = AutomationObject();
-    matches_ = AutomationObject();
+    matches_ = MatchCollection();
     regExp_ = AutomationObject::Create("VBScript.RegExp");
     regExp_.Set("IgnoreCase", Variant::FromBool(!caseSensitive));
     regExp_.Set("Multiline", Variant::FromBool(multiline));
@@ -33,7 +33,7 @@ bool RegexObject::Create(std::string_view pattern, std::string_view subject, boo
     const std::string effectivePattern =
         quotePlaceholder ? ReplaceInText(pattern, "#引号", "\"") : std::string(pattern);
     regExp_.Set("Pattern", Variant::FromText(effectivePattern));
-    matches_ = regExp_.Call("Execute", {Variant::FromText(subject)}).AsObject();
+    matches_ = MatchCollection(regExp_.Call("Execute", {Variant::FromText(subject)}).AsObject());
     subject_.assign(subject);
     return static_cast<bool>(matches_);
 }
@@ -48,11 +48,7 @@ std::string RegexObject::Replace(std::string_view replacement) const {
 }
 
 int RegexObject::MatchCount() const {
-    return matches_.Get("Count").AsInt();
-}
-
-AutomationObject RegexObject::MatchObject(int match) const {
-    return matches_.Get("Item", {Variant::FromInt(match - 1)}).AsObject();
+    return matches_.Count();
 }
 
 int RegexObject::BytePosition(std::string_view text, int firstIndex) const {
@@ -67,26 +63,23 @@ int RegexObject::BytePosition(std::string_view text, int firstIndex) const {
 }
 
 std::string RegexObject::MatchText(int match, int* position) const {
-    const AutomationObject matchObject = MatchObject(match);
-    const std::string text = matchObject.Get("Value").AsText();
+    std::string text = matches_.Text(match);
     if (position) {
-        *position = BytePosition(text, matchObject.Get("FirstIndex").AsInt());
+        *position = BytePosition(text, matches_.FirstIndex(match));
     }
     return text;
 }
 
 std::string RegexObject::SubMatchText(int match, int group, int* position) const {
-    const AutomationObject matchObject = MatchObject(match);
-    const AutomationObject groups = matchObject.Get("SubMatches").AsObject();
-    const std::string text = groups.Get("Item", {Variant::FromInt(group - 1)}).AsText();
+    std::string text = matches_.GroupText(match, group);
     if (position) {
-        *position = BytePosition(text, matchObject.Get("FirstIndex").AsInt());
+        *position = BytePosition(text, matches_.FirstIndex(match));
     }
     return text;
 }
 
 int RegexObject::SubMatchCount() const {
-    return MatchObject(1).Get("SubMatches").AsObject().Get("Count").AsInt();
+    return matches_.GroupCount(1);
 }
 
 }  // namespace vendaxo::web

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "web/ComAutomation.h"
+#include "web/MatchCollection.h"
 
 namespace vendaxo::web {
 
@@ -39,13 +40,12 @@ public:
     int SubMatchCount() const;
 
 private:
-    com::AutomationObject MatchObject(int match) const;
     int BytePosition(std::string_view text, int firstIndex) const;
     void Release();
 
     base::ComInitialization com_;
     com::AutomationObject regExp_;
-    com::AutomationObject matches_;
+    MatchCollection matches_;
     std::string subject_;
 };
 

@@ -1,37 +1,46 @@
 // Fetches a 20 MB body from the loopback server with HttpRequestBytes and with a
 // plain WinINet loop of the same 1024-byte reads into a buffer sized in advance,
-// and prints both times and their ratio.
+// and prints both times and their ratio. Then, for each way, a child process of
+// this program makes one fetch and reports how far its working set peaked above
+// where it stood before: the server's own copies of the body stay in this process.
 #include <windows.h>
 
+#include <psapi.h>
 #include <wininet.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
 #include "base/InternetHandle.h"
+#include "base/KernelHandles.h"
 #include "service/LoopbackHttpServer.h"
 #include "web/HttpRequest.h"
 
 namespace {
 
 using vendaxo::base::UniqueInternetHandle;
+using vendaxo::base::UniqueKernelHandle;
 using vendaxo::service::HttpScriptedResponse;
 using vendaxo::service::LoopbackHttpServer;
 using vendaxo::web::Bytes;
 
 constexpr size_t kBodySize = 20 * 1024 * 1024;
-constexpr int kRounds = 5;
+constexpr size_t kSmallBodySize = 4096;
+constexpr int kRounds = 6;
+constexpr char kPeakOption[] = "--peak";
 
-Bytes PlainWinInetFetch(std::uint16_t port, size_t expectedSize) {
+Bytes PlainWinInetFetch(std::uint16_t port, const char* path, size_t expectedSize) {
     const UniqueInternetHandle root(
         InternetOpenA("bench", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
     const UniqueInternetHandle connection(InternetConnectA(root.get(), "127.0.0.1", port, nullptr,
                                                            nullptr, INTERNET_SERVICE_HTTP, 0, 0));
     const UniqueInternetHandle request(
-        HttpOpenRequestA(connection.get(), "GET", "/big", "HTTP/1.1", nullptr, nullptr,
+        HttpOpenRequestA(connection.get(), "GET", path, "HTTP/1.1", nullptr, nullptr,
                          INTERNET_FLAG_RELOAD | INTERNET_FLAG_NEED_FILE, 0));
     Bytes body(expectedSize);
     if (!HttpSendRequestA(request.get(), nullptr, 0, nullptr, 0)) {
@@ -51,6 +60,18 @@ Bytes PlainWinInetFetch(std::uint16_t port, size_t expectedSize) {
     return body;
 }
 
+std::string UrlOf(std::uint16_t port, const char* path) {
+    return "http://127.0.0.1:" + std::to_string(port) + path;
+}
+
+// One fetch of `path` the named way ("routine" or "plain"); its size.
+size_t Fetch(const std::string& way, std::uint16_t port, const char* path, size_t expectedSize) {
+    if (way == "routine") {
+        return vendaxo::web::HttpRequestBytes(UrlOf(port, path)).size();
+    }
+    return PlainWinInetFetch(port, path, expectedSize).size();
+}
+
 // Milliseconds one fetch takes; -1 when it got the wrong size.
 double TimeOf(const std::function<size_t()>& fetch) {
     const auto start = std::chrono::steady_clock::now();
@@ -60,30 +81,117 @@ double TimeOf(const std::function<size_t()>& fetch) {
     return size == kBodySize ? elapsed.count() : -1;
 }
 
+PROCESS_MEMORY_COUNTERS MemoryCounters() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof(counters);
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+    return counters;
+}
+
+// The child's side: a small fetch first, so that WinINet is loaded and set up,
+// then the big one; prints the peak working set above the level before it.
+int ReportPeakGrowth(const std::string& way, std::uint16_t port) {
+    if (Fetch(way, port, "/small", kSmallBodySize) != kSmallBodySize) {
+        return 1;
+    }
+    const SIZE_T before = MemoryCounters().WorkingSetSize;
+    const size_t size = Fetch(way, port, "/big", kBodySize);
+    const SIZE_T peak = MemoryCounters().PeakWorkingSetSize;
+    if (size != kBodySize) {
+        return 1;
+    }
+    std::printf("%llu\n", static_cast<unsigned long long>(peak > before ? peak - before : 0));
+    return 0;
+}
+
+// Runs this program again with `arguments`; what it printed, empty when it failed.
+std::string OutputOfChild(const std::string& arguments) {
+    SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
+    UniqueKernelHandle readEnd;
+    UniqueKernelHandle writeEnd;
+    if (!CreatePipe(readEnd.receive(), writeEnd.receive(), &inheritable, 0)) {
+        return {};
+    }
+    SetHandleInformation(readEnd.get(), HANDLE_FLAG_INHERIT, 0);
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string command = "\"" + std::string(path) + "\" " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = writeEnd.get();
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &started)) {
+        return {};
+    }
+    const UniqueKernelHandle process(started.hProcess);
+    const UniqueKernelHandle thread(started.hThread);
+    writeEnd.reset();
+    std::string output;
+    char buffer[256];
+    DWORD read = 0;
+    while (ReadFile(readEnd.get(), buffer, sizeof(buffer), &read, nullptr) && read > 0) {
+        output.append(buffer, read);
+    }
+    WaitForSingleObject(process.get(), INFINITE);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.get(), &exitCode);
+    return exitCode == 0 ? output : std::string();
+}
+
+// The peak growth over the body size of one fetch the named way; -1 on failure.
+double PeakGrowthRatio(const std::string& way, std::uint16_t port) {
+    const std::string output =
+        OutputOfChild(std::string(kPeakOption) + " " + way + " " + std::to_string(port));
+    if (output.empty()) {
+        return -1;
+    }
+    return std::strtod(output.c_str(), nullptr) / static_cast<double>(kBodySize);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], kPeakOption) == 0) {
+        return ReportPeakGrowth(argv[2], static_cast<std::uint16_t>(std::atoi(argv[3])));
+    }
     std::string body(kBodySize, '\0');
     for (size_t i = 0; i < body.size(); ++i) {
         body[i] = static_cast<char>('a' + i % 26);
     }
+    const std::string smallBody(kSmallBodySize, 's');
     LoopbackHttpServer server;
     if (!server.listening()) {
         std::printf("the loopback server did not start\n");
         return 1;
     }
-    server.SetHandler([&body](const vendaxo::service::HttpRecordedRequest&) {
-        return HttpScriptedResponse::Ok(body);
+    server.SetHandler([&](const vendaxo::service::HttpRecordedRequest& request) {
+        return HttpScriptedResponse::Ok(request.Target() == "/small" ? smallBody : body);
     });
-    const std::string url = server.BaseUrl() + "/big";
-    // The two ways take turns, so that both see the same state of the machine.
+    const std::uint16_t port = server.port();
+    // The two ways take turns, each going first in every other round, so that
+    // both see the same state of the machine.
     double routine = 1e300;
     double plain = 1e300;
     for (int round = 0; round < kRounds; ++round) {
-        const double routineRound =
-            TimeOf([&] { return vendaxo::web::HttpRequestBytes(url).size(); });
-        const double plainRound =
-            TimeOf([&] { return PlainWinInetFetch(server.port(), kBodySize).size(); });
+        const auto timeRoutine = [&] {
+            return TimeOf([&] { return Fetch("routine", port, "/big", kBodySize); });
+        };
+        const auto timePlain = [&] {
+            return TimeOf([&] { return Fetch("plain", port, "/big", kBodySize); });
+        };
+        double routineRound = 0;
+        double plainRound = 0;
+        if (round % 2 == 0) {
+            routineRound = timeRoutine();
+            plainRound = timePlain();
+        } else {
+            plainRound = timePlain();
+            routineRound = timeRoutine();
+        }
         if (routineRound < 0 || plainRound < 0) {
             std::printf("a fetch returned the wrong number of bytes\n");
             return 1;
@@ -91,9 +199,18 @@ int main() {
         routine = std::min(routine, routineRound);
         plain = std::min(plain, plainRound);
     }
+    const double routinePeak = PeakGrowthRatio("routine", port);
+    const double plainPeak = PeakGrowthRatio("plain", port);
+    if (routinePeak < 0 || plainPeak < 0) {
+        std::printf("a child fetch failed\n");
+        return 1;
+    }
     std::printf("20 MB body, 1024-byte reads, best of %d rounds\n", kRounds);
-    std::printf("HttpRequestBytes:  %.1f ms\n", routine);
+    std::printf("HttpRequestBytes:   %.1f ms\n", routine);
     std::printf("plain WinINet loop: %.1f ms\n", plain);
-    std::printf("ratio: %.2f\n", routine / plain);
+    std::printf("time ratio: %.2f (goal at most 1.10)\n", routine / plain);
+    std::printf("peak working-set growth / body, HttpRequestBytes:   %.2f (goal at most 1.10)\n",
+                routinePeak);
+    std::printf("peak working-set growth / body, plain WinINet loop: %.2f\n", plainPeak);
     return 0;
 }

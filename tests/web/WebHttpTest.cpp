@@ -353,6 +353,19 @@ TEST_F(HttpRequestTest, BodyInManySmallPieces) {
     EXPECT_EQ(AsText(HttpRequestBytes(Url("/pieces"))), body);
 }
 
+TEST_F(HttpRequestTest, BodyIsWhatArrivesWhateverTheLengthHeaderClaims) {
+    const std::string body = "twenty bytes of body";
+    // Lengths above the body's, up to the largest a reply can state, end
+    // where the server closes the connection.
+    for (const char* claimed : {"20", "4096", "4294967295"}) {
+        SCOPED_TRACE(claimed);
+        HttpScriptedResponse response =
+            HttpScriptedResponse::Ok(body, {std::string("Content-Length: ") + claimed});
+        server_.Enqueue(response);
+        EXPECT_EQ(AsText(HttpRequestBytes(Url("/claimed"))), body);
+    }
+}
+
 TEST_F(HttpRequestTest, HeaderBlockLongerThanTheUsualBuffer) {
     server_.Enqueue(HttpScriptedResponse::Ok(
         "long", {"X-Padding-1: " + std::string(1500, 'p'), "X-Padding-2: " + std::string(1500, 'p'),

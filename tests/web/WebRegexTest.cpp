@@ -148,6 +148,25 @@ TEST(RegexObject, Replace) {
     EXPECT_EQ(regex.Replace("会员"), "老会员和新会员");
 }
 
+TEST(RegexObject, GroupsOfAnyMatchInAnyOrder) {
+    RegexObject regex;
+    ASSERT_TRUE(regex.Create("(\\w)(\\d)", "a1 b2 c3"));
+    EXPECT_EQ(regex.SubMatchText(3, 2), "3");
+    EXPECT_EQ(regex.SubMatchText(1, 1), "a");
+    EXPECT_EQ(regex.MatchText(2), "b2");
+    EXPECT_EQ(regex.SubMatchText(1, 2), "1");
+    EXPECT_EQ(regex.SubMatchText(2, 1), "b");
+    EXPECT_EQ(regex.SubMatchText(9, 1), "");
+    EXPECT_EQ(regex.SubMatchText(3, 1), "c");
+    // A new run reads its own matches, never those of the run before.
+    ASSERT_TRUE(regex.Create("(\\d)(\\w)(\\w)", "7xy"));
+    EXPECT_EQ(regex.SubMatchText(1, 1), "7");
+    EXPECT_EQ(regex.MatchText(1), "7xy");
+    EXPECT_EQ(regex.SubMatchCount(), 3);
+    ASSERT_FALSE(regex.Create("(", "7xy"));
+    EXPECT_EQ(regex.SubMatchText(1, 1), "");
+}
+
 TEST(RegexObject, CopySharesMatches) {
     auto original = std::make_unique<RegexObject>();
     ASSERT_TRUE(original->Create("(\\d)", "a1b2"));

@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "base/Com.h"
 #include "web/Charset.h"
+#include "web/ComAutomation.h"
 #include "web/Cookies.h"
 #include "web/DateTimeText.h"
 #include "web/TextRules.h"
 #include "web/UrlParsers.h"
+#include "tests/support/ImportHook.h"
 
 namespace vendaxo::web {
 namespace {
@@ -238,6 +242,68 @@ TEST(Charset, ConvertCharset) {
     const base::ComInitialization com;
     EXPECT_EQ(CodePageOfCharset("UTF-8"), 65001u);
     EXPECT_EQ(CodePageOfCharset("GBK"), 936u);
+}
+
+TEST(Charset, LongPagesConvertAsOneText) {
+    // Long texts are converted in pieces: every kind of text around the piece
+    // edges must come out as it would converted whole.
+    std::string markup;
+    while (markup.size() < 300000) {
+        // With an unfinished UTF-8 sequence in each line.
+        markup += "<td>\xE4\xBC\x9A\xE5\x91\x98</td>\xE4\xB8 abc\n";
+    }
+    std::string noAscii;
+    while (noAscii.size() < 200000) {
+        noAscii += "\xE4\xB8\xAD";
+    }
+    const std::string pages[] = {markup, noAscii + "x" + noAscii, "x" + noAscii, noAscii};
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page.size());
+        EXPECT_EQ(ConvertCharset(BytesOf(page)), BytesOf(Utf8ToGbk(page)));
+    }
+}
+
+int streamCreations = 0;
+using ClassIdFunction = HRESULT(WINAPI*)(LPCOLESTR, LPCLSID);
+ClassIdFunction originalClassIdOf = nullptr;
+
+HRESULT WINAPI CountingClassIdOf(LPCOLESTR progId, LPCLSID classId) {
+    if (std::wstring_view(progId) == L"Adodb.Stream") {
+        ++streamCreations;
+    }
+    return originalClassIdOf(progId, classId);
+}
+
+TEST(Charset, AStreamThatRefusedIsNotAskedAgain) {
+    {
+        const vendaxo::base::ComInitialization com;
+        const vendaxo::com::AutomationObject stream =
+            vendaxo::com::AutomationObject::Create("Adodb.Stream");
+        if (stream && SUCCEEDED(stream.Set("Type", vendaxo::com::Variant::FromInt(1)))) {
+            GTEST_SKIP() << "the stream converts on this system";
+        }
+    }
+    const std::string page = "<title>会员标签</title>";
+    std::string from = "UTF-8";
+    std::string to = "GBK";
+    EXPECT_EQ(ConvertCharset(BytesOf(GbkToUtf8(page)), &from, &to), BytesOf(page));
+
+    const vendaxo::test::ImportHook hook("ole32.dll", "CLSIDFromProgID",
+                                         reinterpret_cast<void*>(&CountingClassIdOf));
+    ASSERT_TRUE(hook.installed());
+    originalClassIdOf = vendaxo::test::OriginalOf<ClassIdFunction>(hook);
+    streamCreations = 0;
+    for (int number = 0; number < 3; ++number) {
+        const std::string text = "第" + std::to_string(number) + "页";
+        EXPECT_EQ(ConvertCharset(BytesOf(GbkToUtf8(text))), BytesOf(text));
+    }
+    EXPECT_EQ(streamCreations, 0);
+    // Another pair asks the stream once.
+    std::string utf8 = "UTF-8";
+    std::string gbk = "GBK";
+    EXPECT_EQ(ConvertCharset(BytesOf("中"), &gbk, &utf8, 3), BytesOf("\xE4\xB8\xAD"));
+    EXPECT_EQ(ConvertCharset(BytesOf("中"), &gbk, &utf8, 3), BytesOf("\xE4\xB8\xAD"));
+    EXPECT_LE(streamCreations, 1);
 }
 
 DATE MakeDate(WORD year, WORD month, WORD day, WORD hour = 0, WORD minute = 0, WORD second = 0) {

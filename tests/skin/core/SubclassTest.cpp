@@ -9,7 +9,7 @@
 #include "skin/core/SkinRegistry.h"
 #include "skin/core/Subclass.h"
 #include "skin/core/WindowProps.h"
-#include "tests/skin/core/ImportPatch.h"
+#include "tests/support/ImportHook.h"
 #include "tests/skin/core/SkinTestSupport.h"
 #include "tests/support/TestWindow.h"
 
@@ -226,9 +226,10 @@ HANDLE WINAPI CountingGetProp(HWND window, LPCSTR name) {
 }
 
 TEST_F(SkinProcedureTest, AThousandMessagesReadNoPropertyFromTheWindowServer) {
-    ImportPatch patch("user32.dll", "GetPropA", reinterpret_cast<void*>(&CountingGetProp));
-    ASSERT_TRUE(patch.installed());
-    realGetProp = reinterpret_cast<GetPropRoutine>(patch.original());
+    const vendaxo::test::ImportHook hook("user32.dll", "GetPropA",
+                                         reinterpret_cast<void*>(&CountingGetProp));
+    ASSERT_TRUE(hook.installed());
+    realGetProp = vendaxo::test::OriginalOf<GetPropRoutine>(hook);
     GetPropA(button_, prop::kHwLbId);
     EXPECT_EQ(windowServerPropertyReads, 1) << "the count sees the program's calls";
 
