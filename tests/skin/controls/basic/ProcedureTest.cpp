@@ -21,16 +21,11 @@ namespace {
 using vendaxo::test::MemoryCanvas;
 using vendaxo::test::PixelAt;
 
-class ProcedureTest : public SkinModuleTest {
+class ProcedureTest : public HostedSkinTest {
 protected:
-    void SetUp() override {
-        SkinModuleTest::SetUp();
-        host_ = std::make_unique<SkinnedHost>();
-    }
     void TearDown() override {
         recorders_.clear();
-        host_.reset();
-        SkinModuleTest::TearDown();
+        HostedSkinTest::TearDown();
     }
 
     // A control with a recorder under the skin's procedure.
@@ -50,7 +45,24 @@ protected:
     // Whether anything was painted into the cache at a point since it was marked.
     bool Repainted(int x, int y) const { return host_->CacheAt(x, y) != kCacheMarker; }
 
-    std::unique_ptr<SkinnedHost> host_;
+    // Entering paints the hover look at `point` of the cache, moves within paint nothing,
+    // leaving paints again, and entering once more paints again.
+    void ExpectHoverPaintedOncePerEntry(HWND control, POINT point, int hoverKind) {
+        const auto enter = [&] {
+            host_->FillCache(kCacheMarker);
+            SendMessageA(control, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+            return Repainted(point.x, point.y);
+        };
+        EXPECT_TRUE(enter());
+        EXPECT_EQ(Entry().hoveredChildKind, hoverKind);
+        EXPECT_FALSE(enter()) << "once per entry";
+        host_->FillCache(kCacheMarker);
+        SendMessageA(control, WM_MOUSELEAVE, 0, 0);
+        EXPECT_TRUE(Repainted(point.x, point.y));
+        EXPECT_EQ(Entry().lastHoveredChild, 0);
+        EXPECT_TRUE(enter()) << "entered again";
+    }
+
     std::vector<std::unique_ptr<MessageRecorder>> recorders_;
 };
 
@@ -218,22 +230,8 @@ TEST_F(ProcedureTest, EditFrameFollowsHoverOnceAndNeverReachesTheEdit) {
     const HWND edit = AddRecorded("Edit", 0, 100, 10, 100, 24, "", WS_EX_CLIENTEDGE);
     RegisterAll();
     MessageRecorder& recorder = RecorderOf(0);
-    const auto move = [&] { SendMessageA(edit, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); };
-
-    host_->FillCache(kCacheMarker);
-    move();
-    EXPECT_TRUE(Repainted(150, 10));
-    EXPECT_EQ(Entry().hoveredChildKind, kEditHover);
+    ExpectHoverPaintedOncePerEntry(edit, {150, 10}, kEditHover);
     EXPECT_EQ(Entry().hoveredChildParent, host_->hwnd());
-    host_->FillCache(kCacheMarker);
-    move();
-    EXPECT_FALSE(Repainted(150, 10)) << "once per entry";
-    SendMessageA(edit, WM_MOUSELEAVE, 0, 0);
-    EXPECT_TRUE(Repainted(150, 10));
-    EXPECT_EQ(Entry().lastHoveredChild, 0);
-    host_->FillCache(kCacheMarker);
-    move();
-    EXPECT_TRUE(Repainted(150, 10)) << "entered again";
 
     recorder.Clear();
     SendMessageA(edit, WM_NCPAINT, 1, 0);
@@ -272,17 +270,7 @@ TEST_F(ProcedureTest, ComboBoxHoverAndTextMessages) {
     const HWND combo = AddRecorded("ComboBox", CBS_DROPDOWN, 100, 10, 120, 100);
     RegisterAll();
     MessageRecorder& recorder = RecorderOf(0);
-    const auto move = [&] { SendMessageA(combo, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); };
-    host_->FillCache(kCacheMarker);
-    move();
-    EXPECT_TRUE(Repainted(160, 10));
-    EXPECT_EQ(Entry().hoveredChildKind, kComboHover);
-    host_->FillCache(kCacheMarker);
-    move();
-    EXPECT_FALSE(Repainted(160, 10));
-    SendMessageA(combo, WM_MOUSELEAVE, 0, 0);
-    EXPECT_TRUE(Repainted(160, 10));
-    EXPECT_EQ(Entry().lastHoveredChild, 0);
+    ExpectHoverPaintedOncePerEntry(combo, {160, 10}, kComboHover);
 
     recorder.Clear();
     EXPECT_NE(SendMessageA(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("typed")), 0)

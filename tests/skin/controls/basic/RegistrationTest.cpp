@@ -46,17 +46,8 @@ LONG StyleOf(HWND window) {
     return GetWindowLongA(window, GWL_STYLE);
 }
 
-class RegistrationTest : public SkinModuleTest {
+class RegistrationTest : public HostedSkinTest {
 protected:
-    void SetUp() override {
-        SkinModuleTest::SetUp();
-        host_ = std::make_unique<SkinnedHost>();
-    }
-    void TearDown() override {
-        host_.reset();
-        SkinModuleTest::TearDown();
-    }
-
     HWND AddButton(DWORD type, const char* text = "button") {
         const int y = 5 + 25 * next_++;
         return host_->AddChild("BUTTON", type, 5, y, 80, 22, text);
@@ -64,7 +55,6 @@ protected:
     int Index() const { return host_->index(); }
     SkinRegistryEntry& Entry() const { return host_->entry(); }
 
-    std::unique_ptr<SkinnedHost> host_;
     int next_ = 0;
 };
 
@@ -402,7 +392,7 @@ TEST_F(RegistrationTest, SkinLabelRegistersOnceAndKeepsTheLabelsOwnProcedure) {
 TEST_F(RegistrationTest, DroppingAnEarlierWindowRenumbersTheControlsOfTheLaterOne) {
     AddButton(BS_PUSHBUTTON, "first window's");
     SkinButtons(Index(), host_->hwnd());
-    SkinnedHost second(60, 420, 400, 220);
+    SkinnedHost second(60, 480, 400, 220);
     ASSERT_EQ(second.index(), 2);
     const HWND button = second.AddChild("BUTTON", BS_PUSHBUTTON, 10, 10, 80, 26, "b");
     const HWND check = second.AddChild("BUTTON", BS_AUTOCHECKBOX, 10, 50, 80, 18, "c");
