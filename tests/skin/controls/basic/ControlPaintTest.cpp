@@ -122,6 +122,17 @@ TEST_F(ControlPaintTest, EditFrameLooksByBorderKindFocusAndHover) {
     }
 }
 
+TEST_F(ControlPaintTest, EraseEditBackgroundFillsTheClientAreaOverTheBackground) {
+    const HWND edit = AddEdit(0, WS_EX_CLIENTEDGE, 10, 10, 100, 24);
+    MemoryCanvas canvas(96, 20);
+    EraseEditBackground(edit, canvas.dc());
+    EXPECT_TRUE(ColourNear(PixelAt(canvas.dc(), 50, 10), Blend(kWhite, 0xA0, kFrameColour), 2));
+    EraseEditBackground(edit, canvas.dc(), 0);
+    EXPECT_EQ(PixelAt(canvas.dc(), 95, 19), kFrameColour);
+    EraseEditBackground(edit, canvas.dc(), 255);
+    EXPECT_EQ(PixelAt(canvas.dc(), 0, 0), kWhite);
+}
+
 class ScrollBarTest : public ControlPaintTest {
 protected:
     // A borderless edit whose vertical bar is 17 x 100, with enough lines to scroll.

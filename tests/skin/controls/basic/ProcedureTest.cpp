@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "skin/controls/basic/ApplicationButtons.h"
 #include "skin/controls/basic/BasicRegistrations.h"
 #include "skin/controls/basic/ButtonStates.h"
@@ -20,6 +22,41 @@ namespace {
 
 using vendaxo::test::MemoryCanvas;
 using vendaxo::test::PixelAt;
+
+// Whether a WM_DRAWITEM for `button`, handed to the dispatch under `registryIndex`,
+// leaves the item's DC as it was.
+bool DrawItemLeavesCanvasAlone(int registryIndex, HWND button) {
+    MemoryCanvas canvas(80, 30);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.hwndItem = button;
+    item.hDC = canvas.dc();
+    item.rcItem = {0, 0, 80, 30};
+    const COLORREF before = PixelAt(canvas.dc(), 40, 15);
+    DispatchDrawItem(registryIndex, item);
+    return PixelAt(canvas.dc(), 40, 15) == before && PixelAt(canvas.dc(), 8, 8) == before;
+}
+
+// A control's own procedure that drops its owner's registry entry, as application code
+// may, when one message reaches it.
+UINT dropOnMessage = 0;
+int droppedEntry = 0;
+std::map<HWND, WNDPROC> ownProcedures;
+
+LRESULT CALLBACK DroppingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == dropOnMessage && SkinEntryAt(droppedEntry)) {
+        DropSkinEntry(droppedEntry);
+        RenumberSkinRegistry();
+    }
+    return CallWindowProcA(ownProcedures[window], window, message, wParam, lParam);
+}
+
+void DropOwnerOn(HWND control, UINT message, int registryIndex) {
+    ownProcedures[control] = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DroppingProc)));
+    dropOnMessage = message;
+    droppedEntry = registryIndex;
+}
 
 class ProcedureTest : public HostedSkinTest {
 protected:
@@ -172,16 +209,8 @@ TEST_F(ProcedureTest, RecordsOutOfRangeOrOfAnotherWindowChangeNothing) {
     EXPECT_EQ(Entry().hoveredChild, 0);
 
     // A WM_DRAWITEM naming a record of another button draws nothing.
-    MemoryCanvas canvas(80, 30);
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_BUTTON;
-    item.hwndItem = first;
-    item.hDC = canvas.dc();
-    item.rcItem = {0, 0, 80, 30};
-    const COLORREF before = PixelAt(canvas.dc(), 40, 15);
-    DispatchDrawItem(host_->index(), item);
-    DispatchDrawItem(host_->index() + 1, item);
-    EXPECT_EQ(PixelAt(canvas.dc(), 40, 15), before);
+    EXPECT_TRUE(DrawItemLeavesCanvasAlone(host_->index(), first));
+    EXPECT_TRUE(DrawItemLeavesCanvasAlone(host_->index() + 1, second));
 }
 
 TEST_F(ProcedureTest, PushButtonsPaintThroughTheParentsDrawItem) {
@@ -213,15 +242,7 @@ TEST_F(ProcedureTest, PushButtonsPaintThroughTheParentsDrawItem) {
     RedrawWindow(radio, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_NE(host_->CacheAt(15, 100), kCacheMarker);
     for (HWND selfDrawn : {radio, check}) {
-        MemoryCanvas canvas(80, 20);
-        DRAWITEMSTRUCT item{};
-        item.CtlType = ODT_BUTTON;
-        item.hwndItem = selfDrawn;
-        item.hDC = canvas.dc();
-        item.rcItem = {0, 0, 80, 20};
-        const COLORREF before = PixelAt(canvas.dc(), 8, 8);
-        DispatchDrawItem(host_->index(), item);
-        EXPECT_EQ(PixelAt(canvas.dc(), 8, 8), before);
+        EXPECT_TRUE(DrawItemLeavesCanvasAlone(host_->index(), selfDrawn));
         EXPECT_EQ(host_->CacheAt(15, 160), kCacheMarker);
     }
 }
@@ -283,6 +304,40 @@ TEST_F(ProcedureTest, ComboBoxHoverAndTextMessages) {
     EXPECT_EQ(recorder.Count(WM_NCPAINT), 0);
     SendMessageA(combo, WM_SETFOCUS, 0, 0);
     EXPECT_EQ(ComboItemOf(combo)->focused, 1);
+}
+
+TEST_F(ProcedureTest, AnOwnerDroppedWhileAMessageIsPassedOnIsNotTouchedAfterwards) {
+    struct Case {
+        const char* name;
+        const char* className;
+        DWORD style;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    const Case cases[] = {
+        {"check box pressed", "BUTTON", BS_AUTOCHECKBOX, WM_LBUTTONDOWN, MK_LBUTTON, 0},
+        {"radio button checked", "BUTTON", BS_AUTORADIOBUTTON, BM_SETCHECK, BST_CHECKED, 0},
+        {"check box losing focus", "BUTTON", BS_AUTOCHECKBOX, WM_KILLFOCUS, 0, 0},
+        {"edit painted", "Edit", WS_VSCROLL | ES_MULTILINE, WM_PAINT, 0, 0},
+        {"edit scrolled", "Edit", WS_VSCROLL | ES_MULTILINE, WM_VSCROLL, SB_LINEDOWN, 0},
+        {"combo box text", "ComboBox", CBS_DROPDOWN, WM_SETTEXT, 0,
+         reinterpret_cast<LPARAM>("text")},
+        {"combo box emptied", "ComboBox", CBS_DROPDOWNLIST, CB_RESETCONTENT, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkinnedHost owner(60, 480, 300, 150);
+        const HWND control = owner.AddChild(c.className, c.style, 10, 10, 120, 60);
+        DropOwnerOn(control, c.message, owner.index());
+        SkinButtons(owner.index(), owner.hwnd());
+        SkinCheckBoxesAndRadios(owner.index(), owner.hwnd());
+        SkinEditsAndCombos(owner.index(), owner.hwnd());
+        SendMessageA(control, c.message, c.wParam, c.lParam);
+        EXPECT_EQ(owner.index(), 0) << "dropped";
+        EXPECT_GE(SendMessageA(control, WM_GETTEXTLENGTH, 0, 0), 0) << "still answers";
+        ReleaseCapture();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "skin/controls/basic/ApplicationButtons.h"
 #include "skin/controls/basic/BasicRegistrations.h"
 #include "skin/controls/basic/ButtonProc.h"
+#include "skin/controls/basic/ButtonStyles.h"
 #include "skin/controls/basic/ComboSkin.h"
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/DecodedPictures.h"
@@ -81,6 +82,7 @@ TEST_F(RegistrationTest, ButtonsOfAMixedWindowGetTheirKindsOnce) {
     for (const Case& c : cases) {
         buttons.push_back(AddButton(c.type, c.name));
     }
+    SendMessageA(buttons[3], BM_SETCHECK, BST_CHECKED, 0);
     const WNDPROC buttonClassProc = ProcedureOf(buttons[0]);
     for (int run = 0; run < 2; ++run) {
         SkinButtons(Index(), host_->hwnd());
@@ -114,9 +116,40 @@ TEST_F(RegistrationTest, ButtonsOfAMixedWindowGetTheirKindsOnce) {
             EXPECT_EQ(StyleOf(button) & BS_TYPEMASK, cases[i].type) << "keeps its type";
         }
     }
+    EXPECT_EQ(ButtonItemOf(buttons[3])->checked, 1) << "checked when registered";
+    EXPECT_EQ(ButtonItemOf(buttons[2])->checked, 0);
+    EXPECT_EQ(ButtonItemOf(buttons[2])->parentWindow, host_->hwnd());
     // The first button filled the entry's blank record; the second was appended.
     EXPECT_EQ(ReadNumberProp(buttons[0], prop::kHwLbId), 1);
     EXPECT_EQ(ReadNumberProp(buttons[1], prop::kHwLbId), 2);
+}
+
+TEST_F(RegistrationTest, StyleTestsByButtonType) {
+    struct Case {
+        DWORD type;
+        bool push;
+        bool autoRadio;
+        bool checkBox;
+    };
+    const Case cases[] = {
+        {BS_PUSHBUTTON, true, false, false},   {BS_DEFPUSHBUTTON, true, false, false},
+        {BS_CHECKBOX, false, false, true},     {BS_AUTOCHECKBOX, false, false, true},
+        {BS_RADIOBUTTON, false, false, false}, {BS_3STATE, false, false, false},
+        {BS_AUTO3STATE, false, false, false},  {BS_GROUPBOX, false, false, false},
+        {BS_USERBUTTON, true, false, false},   {BS_AUTORADIOBUTTON, false, true, false},
+        {BS_PUSHBOX, false, false, true},      {BS_OWNERDRAW, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const HWND button = AddButton(c.type);
+        EXPECT_EQ(IsPushButtonStyle(button), c.push);
+        EXPECT_EQ(IsAutoRadioButton(button), c.autoRadio);
+        EXPECT_EQ(IsCheckBox(button), c.checkBox);
+        DestroyWindow(button);
+    }
+    EXPECT_TRUE(IsPushButtonStyle(nullptr)) << "window 0 reads style 0";
+    EXPECT_FALSE(IsAutoRadioButton(nullptr));
+    EXPECT_FALSE(IsCheckBox(nullptr));
 }
 
 TEST_F(RegistrationTest, NothingIsRegisteredWhileChildSkinningIsOff) {
