@@ -1,7 +1,8 @@
 #include "base/GdiObjects.h"
 #include "resources/pictures/ScrollDownArrow.h"
 #include "skin/controls/lists/GenericControlSkin.h"
-#include "skin/controls/lists/HoverKinds.h"
+#include "skin/controls/basic/ControlRecords.h"
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/PaintTools.h"
 #include "skin/controls/lists/ToolbarPainter.h"
@@ -178,16 +179,16 @@ void PaintDropButtonOverlay(HWND window, HDC dc) {
     graphics.CreateFromHDC(dc);
     // A ring three pixels wide along the edges: white, which the keyed copy removes,
     // under a thin frame.
-    graphics.SetClipPath(RectanglePath(left, top, width, height));
+    graphics.SetClipPath(paint::Rectangle(left, top, width, height));
     graphics.SetClipRect(left + 3, top + 3, width - 6, height - 6, Gdiplus::CombineModeXor);
     graphics.GraphicsClear(RgbToArgb(0xFFFFFF));
-    OutlinePath(graphics, RectanglePath(left, top, width - 1, height - 1), RgbToArgb(0, 120));
-    OutlinePath(graphics, RectanglePath(left + 1, top + 1, width - 3, height - 3),
+    paint::Stroke(graphics, paint::Rectangle(left, top, width - 1, height - 1), RgbToArgb(0, 120));
+    paint::Stroke(graphics, paint::Rectangle(left + 1, top + 1, width - 3, height - 3),
                 RgbToArgb(0, 10));
     graphics.ResetClip();
-    const gdiplus::GraphicsPathWrapper button = RectanglePath(width - 20, top + 3, 17, height - 7);
-    FillSolid(graphics, button, RgbToArgb(0xFF8800, 80));
-    OutlinePath(graphics, button, RgbToArgb(0, 100));
+    const gdiplus::GraphicsPathWrapper button = paint::Rectangle(width - 20, top + 3, 17, height - 7);
+    paint::FillSolid(graphics, button, RgbToArgb(0xFF8800, 80));
+    paint::Stroke(graphics, button, RgbToArgb(0, 100));
     // Drawn at the picture's stored resolution.
     gdiplus::BitmapWrapper arrow =
         LoadPicture(pictures::scrollDownArrowPng, pictures::scrollDownArrowPngSize);

@@ -2,7 +2,8 @@
 
 #include "base/GdiObjects.h"
 #include "skin/controls/basic/WindowFontInfo.h"
-#include "skin/controls/lists/HoverKinds.h"
+#include "skin/controls/basic/ControlRecords.h"
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/ListRegistrations.h"
 #include "skin/controls/lists/PaintTools.h"
@@ -137,19 +138,19 @@ void DrawItemFace(gdiplus::GraphicsWrapper& graphics, const HeaderLook& look, in
     const float h = static_cast<float>(height);
     const Gdiplus::PointF from = MakePointF(0, 0);
     const Gdiplus::PointF to = MakePointF(0, t + h);
-    const gdiplus::GraphicsPathWrapper base = RectanglePath(0, t, static_cast<float>(drawnWidth), h);
-    FillSolid(graphics, base, RgbToArgb(0xFFFFFF));
+    const gdiplus::GraphicsPathWrapper base = paint::Rectangle(0, t, static_cast<float>(drawnWidth), h);
+    paint::FillSolid(graphics, base, RgbToArgb(0xFFFFFF));
     if (look.buttonStyle) {
-        FillLinear(graphics, base, from, to, RgbToArgb(0xFFFFFF, 80), RgbToArgb(themeColour, 120));
+        paint::FillGradient(graphics, base, {from, to, RgbToArgb(0xFFFFFF, 80), RgbToArgb(themeColour, 120)});
     } else {
-        FillLinear(graphics, base, from, to, RgbToArgb(themeColour, 60), RgbToArgb(themeColour, 10));
+        paint::FillGradient(graphics, base, {from, to, RgbToArgb(themeColour, 60), RgbToArgb(themeColour, 10)});
     }
-    const gdiplus::GraphicsPathWrapper itemBox = RectanglePath(0, t, w, h);
+    const gdiplus::GraphicsPathWrapper itemBox = paint::Rectangle(0, t, w, h);
     if (look.buttonStyle && look.hot == 1 && item == look.hoveredItem) {
-        FillLinear(graphics, itemBox, from, to, RgbToArgb(themeColour, 60), RgbToArgb(0, 30));
+        paint::FillGradient(graphics, itemBox, {from, to, RgbToArgb(themeColour, 60), RgbToArgb(0, 30)});
     }
     if (look.buttonStyle && item == look.pressedItem) {
-        FillLinear(graphics, itemBox, from, to, RgbToArgb(0, 30), RgbToArgb(0xFFFFFF, 120));
+        paint::FillGradient(graphics, itemBox, {from, to, RgbToArgb(0, 30), RgbToArgb(0xFFFFFF, 120)});
     }
     // The separator fades along the item's right edge.
     gdiplus::LinearGradientBrushWrapper fade;

@@ -1,6 +1,7 @@
 #include "skin/controls/basic/ScrollOverlays.h"
 #include "skin/controls/basic/WindowStyleTests.h"
-#include "skin/controls/lists/HoverKinds.h"
+#include "skin/controls/basic/ControlRecords.h"
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListControlSkin.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/core/ChildClipping.h"
@@ -104,7 +105,7 @@ LRESULT OnNcPaint(HWND window, const ListRef& list, LPARAM lParam) {
         RepaintOverlays(window, kBothBars);
     }
     // The whole frame: the update region is not handed on.
-    return DefWindowProcA(window, WM_NCPAINT, static_cast<WPARAM>(-1), lParam);
+    return DefWindowProcA(window, WM_NCPAINT, kWholeWindowRegion, lParam);
 }
 
 // Scrolling: the control moves first, then its painted bars follow with the hot part.

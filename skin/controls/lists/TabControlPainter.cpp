@@ -108,7 +108,7 @@ void FillUnselectedTab(gdiplus::GraphicsWrapper& graphics, const gdiplus::Graphi
     const float y = static_cast<float>(tab.top);
     const float w = static_cast<float>(Width(tab));
     const float h = static_cast<float>(Height(tab));
-    FillSolid(graphics, path, RgbToArgb(0xFFFFFF, 80));
+    paint::FillSolid(graphics, path, RgbToArgb(0xFFFFFF, 80));
     Gdiplus::PointF from(x, y);
     Gdiplus::PointF to(x, y + h);
     if (side == kTabsOnLeft) {
@@ -124,8 +124,8 @@ void FillUnselectedTab(gdiplus::GraphicsWrapper& graphics, const gdiplus::Graphi
     } else if (!ShadesFromOuterEdge(side)) {
         std::swap(first, second);
     }
-    FillLinear(graphics, path, from, to, first, second);
-    OutlinePath(graphics, path, RgbToArgb(0, 70));
+    paint::FillGradient(graphics, path, {from, to, first, second});
+    paint::Stroke(graphics, path, RgbToArgb(0, 70));
 }
 
 void FillSelectedTab(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& path,
@@ -143,8 +143,8 @@ void FillSelectedTab(gdiplus::GraphicsWrapper& graphics, const gdiplus::Graphics
     if (!ShadesFromOuterEdge(side)) {
         std::swap(first, second);
     }
-    FillLinear(graphics, path, from, to, first, second);
-    OutlinePath(graphics, path, RgbToArgb(0, 120));
+    paint::FillGradient(graphics, path, {from, to, first, second});
+    paint::Stroke(graphics, path, RgbToArgb(0, 120));
 
     gdiplus::GraphicsPathWrapper highlight;
     highlight.CreatePath();
@@ -162,7 +162,7 @@ void FillSelectedTab(gdiplus::GraphicsWrapper& graphics, const gdiplus::Graphics
             AddTabPathTop(highlight, x + 1, y + 1, w - 3, h - 1, kHighlightCorner);
             break;
     }
-    OutlinePath(graphics, highlight, RgbToArgb(0xFFFFFF, 120));
+    paint::Stroke(graphics, highlight, RgbToArgb(0xFFFFFF, 120));
 }
 
 void DrawTabText(gdiplus::GraphicsWrapper& graphics, HWND tabControl, const std::string& text,
@@ -258,13 +258,13 @@ void PaintTabControl(HWND tabControl, HDC dc) {
         gdiplus::GraphicsWrapper graphics;
         graphics.CreateFromHDC(dc);
         const RECT& b = frame.body;
-        OutlinePath(graphics,
-                    RoundRectPath(static_cast<float>(b.left), static_cast<float>(b.top),
+        paint::Stroke(graphics,
+                    paint::RoundRectF(static_cast<float>(b.left), static_cast<float>(b.top),
                                   static_cast<float>(Width(b) - 1),
                                   static_cast<float>(Height(b) - 1), kTabCorner),
                     RgbToArgb(0, 80));
-        OutlinePath(graphics,
-                    RoundRectPath(static_cast<float>(b.left + 1), static_cast<float>(b.top + 1),
+        paint::Stroke(graphics,
+                    paint::RoundRectF(static_cast<float>(b.left + 1), static_cast<float>(b.top + 1),
                                   static_cast<float>(Width(b) - 3),
                                   static_cast<float>(Height(b) - 3), kTabCorner),
                     RgbToArgb(0xFFFFFF, 120));
@@ -286,7 +286,7 @@ void PaintTabControl(HWND tabControl, HDC dc) {
     if (look.ownFill && ShadesFromOuterEdge(side)) {
         gdiplus::GraphicsWrapper graphics;
         graphics.CreateFromHDC(strip.get());
-        FillRectangleSolid(graphics, 0, 0, static_cast<float>(Width(j)),
+        paint::FillRectSolid(graphics, 0, 0, static_cast<float>(Width(j)),
                            static_cast<float>(Height(j)),
                            RgbToArgb(look.fillColour, look.fillAlpha));
     }

@@ -77,9 +77,7 @@ std::string ButtonText(HWND toolbar, int commandId) {
 void DrawFace(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& face,
               const ButtonBox& box, BYTE state, bool hot) {
     if (state & TBSTATE_PRESSED) {
-        FillLinear(graphics, face, MakePointF(F(box.left), F(box.top)),
-                   MakePointF(F(box.left), F(box.top + box.height)), RgbToArgb(0, 60),
-                   RgbToArgb(0xFFFFFF, 100));
+        paint::FillGradient(graphics, face, {MakePointF(F(box.left), F(box.top)), MakePointF(F(box.left), F(box.top + box.height)), RgbToArgb(0, 60), RgbToArgb(0xFFFFFF, 100)});
         return;
     }
     const bool checked = (state & TBSTATE_CHECKED) != 0;
@@ -87,8 +85,8 @@ void DrawFace(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWra
     if ((!checked && !hot) || box.width <= 0 || box.height <= 0) {
         return;
     }
-    FillSolid(graphics, face, RgbToArgb(0xFFFFFF, 100));
-    FillSolid(graphics, face, RgbToArgb(themeColour, checked ? 16 : 10));
+    paint::FillSolid(graphics, face, RgbToArgb(0xFFFFFF, 100));
+    paint::FillSolid(graphics, face, RgbToArgb(themeColour, checked ? 16 : 10));
     const float w = F(box.width);
     const float h = F(box.height);
     const Gdiplus::PointF scales =
@@ -100,9 +98,9 @@ void DrawFace(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWra
 void DrawFrame(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& face,
                const ButtonBox& box, BYTE style) {
     if (style != kSeparatorStyle) {
-        OutlinePath(graphics, face, RgbToArgb(0, 100));
-        OutlinePath(graphics,
-                    RoundRectPath(F(box.left + 1), F(box.top + 1), F(box.width - 2),
+        paint::Stroke(graphics, face, RgbToArgb(0, 100));
+        paint::Stroke(graphics,
+                    paint::RoundRectF(F(box.left + 1), F(box.top + 1), F(box.width - 2),
                                   F(box.height - 2), 5),
                     RgbToArgb(0xFFFFFF, 60));
     }
@@ -236,7 +234,7 @@ void PaintToolbarButton(HWND toolbar, int index, HDC dc, bool hot) {
     gdiplus::GraphicsWrapper graphics;
     graphics.CreateFromHDC(dc);
     const gdiplus::GraphicsPathWrapper face =
-        RoundRectPath(F(box.left), F(box.top), F(box.width), F(box.height), 5);
+        paint::RoundRectF(F(box.left), F(box.top), F(box.width), F(box.height), 5);
     DrawFace(graphics, face, box, state, hot);
     if (hot || (state & (TBSTATE_PRESSED | TBSTATE_CHECKED))) {
         DrawFrame(graphics, face, box, style);

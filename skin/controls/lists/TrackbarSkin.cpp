@@ -1,7 +1,8 @@
 #include "skin/controls/lists/TrackbarSkin.h"
 
 #include "base/GdiObjects.h"
-#include "skin/controls/lists/HoverKinds.h"
+#include "skin/controls/basic/ControlRecords.h"
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/ListRegistrations.h"
 #include "skin/controls/lists/TrackbarFace.h"

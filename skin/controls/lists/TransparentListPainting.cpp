@@ -16,7 +16,7 @@ PooledMemoryDc FillControlBackground(HWND window) {
     if (dc) {
         gdiplus::GraphicsWrapper graphics;
         graphics.CreateFromHDC(dc.get());
-        FillRectangleSolid(graphics, 0, 0, static_cast<float>(client.right - client.left),
+        paint::FillRectSolid(graphics, 0, 0, static_cast<float>(client.right - client.left),
                            static_cast<float>(client.bottom - client.top),
                            RgbToArgb(0xFFFFFF, static_cast<BYTE>(defaultBackgroundAlpha)));
     }

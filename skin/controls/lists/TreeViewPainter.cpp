@@ -132,18 +132,17 @@ float F(int value) {
 
 void DrawHighlight(gdiplus::GraphicsWrapper& graphics, const RECT& area, Argb fill, Argb outline) {
     const gdiplus::GraphicsPathWrapper path =
-        RectanglePath(F(area.left), F(area.top), F(area.right - area.left - 1),
+        paint::Rectangle(F(area.left), F(area.top), F(area.right - area.left - 1),
                       F(area.bottom - area.top - 1));
-    FillSolid(graphics, path, fill);
-    OutlinePath(graphics, path, outline);
+    paint::FillSolid(graphics, path, fill);
+    paint::Stroke(graphics, path, outline);
 }
 
 void DrawCheckBox(gdiplus::GraphicsWrapper& graphics, float x, float y, int state) {
-    const gdiplus::GraphicsPathWrapper box = RectanglePath(x, y, kCheckBoxSize, kCheckBoxSize);
-    FillSolid(graphics, box, RgbToArgb(0xFFFFFF, 180));
-    FillLinear(graphics, box, MakePointF(x, y), MakePointF(x, y + kCheckBoxSize), RgbToArgb(0, 20),
-               RgbToArgb(0xFFFFFF, 100));
-    OutlinePath(graphics, box, RgbToArgb(0, 254));
+    const gdiplus::GraphicsPathWrapper box = paint::Rectangle(x, y, kCheckBoxSize, kCheckBoxSize);
+    paint::FillSolid(graphics, box, RgbToArgb(0xFFFFFF, 180));
+    paint::FillGradient(graphics, box, {MakePointF(x, y), MakePointF(x, y + kCheckBoxSize), RgbToArgb(0, 20), RgbToArgb(0xFFFFFF, 100)});
+    paint::Stroke(graphics, box, RgbToArgb(0, 254));
     const int stateImage = TreeStateImageBits(state);
     if (stateImage == 4) {
         gdiplus::BitmapWrapper tick =
@@ -157,11 +156,10 @@ void DrawCheckBox(gdiplus::GraphicsWrapper& graphics, float x, float y, int stat
 
 void DrawExpandButton(gdiplus::GraphicsWrapper& graphics, float x, float y, bool expanded,
                       COLORREF textColour) {
-    const gdiplus::GraphicsPathWrapper box = RectanglePath(x, y, kButtonSize, kButtonSize);
-    FillSolid(graphics, box, RgbToArgb(0xFFFFFF, 100));
-    FillLinear(graphics, box, MakePointF(x, y), MakePointF(x, y + kButtonSize),
-               RgbToArgb(0xFFFFFF, 245), RgbToArgb(0, 10));
-    OutlinePath(graphics, box, RgbToArgb(0, 120));
+    const gdiplus::GraphicsPathWrapper box = paint::Rectangle(x, y, kButtonSize, kButtonSize);
+    paint::FillSolid(graphics, box, RgbToArgb(0xFFFFFF, 100));
+    paint::FillGradient(graphics, box, {MakePointF(x, y), MakePointF(x, y + kButtonSize), RgbToArgb(0xFFFFFF, 245), RgbToArgb(0, 10)});
+    paint::Stroke(graphics, box, RgbToArgb(0, 120));
     const Argb bar = RgbToArgb(textColour, 254);
     DrawLineOnePixel(graphics, bar, x + 2, y + 4, x + 6, y + 4);
     if (!expanded) {

@@ -5,7 +5,8 @@
 #include "resources/pictures/ScrollLeftArrow.h"
 #include "resources/pictures/ScrollRightArrow.h"
 #include "resources/pictures/ScrollUpArrow.h"
-#include "skin/controls/lists/HoverKinds.h"
+#include "skin/controls/basic/ControlRecords.h"
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/ListRegistrations.h"
 #include "skin/controls/lists/PaintTools.h"
@@ -56,7 +57,7 @@ struct Half {
 
 void PaintHalf(gdiplus::GraphicsWrapper& graphics, const Half& half, bool active, bool pressed) {
     const gdiplus::GraphicsPathWrapper path =
-        RoundRectPath(half.x, half.y, half.width - 1, half.height - 1, 3);
+        paint::RoundRectF(half.x, half.y, half.width - 1, half.height - 1, 3);
     Argb pen = RgbToArgb(0, 100);
     Argb first = RgbToArgb(0xFFFFFF, half.idleAlpha);
     Argb second = RgbToArgb(themeColour, 100);
@@ -65,13 +66,13 @@ void PaintHalf(gdiplus::GraphicsWrapper& graphics, const Half& half, bool active
         first = pressed ? RgbToArgb(themeColour, 100) : RgbToArgb(0xFFFFFF, 100);
         second = pressed ? RgbToArgb(0xFFFFFF, 150) : RgbToArgb(themeColour, 150);
     }
-    FillLinear(graphics, path, half.from, half.to, first, second);
+    paint::FillGradient(graphics, path, {half.from, half.to, first, second});
     gdiplus::BitmapWrapper chevron = LoadPicture(half.picture, half.pictureSize);
     const float w = static_cast<float>(chevron.GetImageWidth());
     const float h = static_cast<float>(chevron.GetImageHeight());
     graphics.DrawImageRect(chevron, half.x + (half.width - w) / 2, half.y + (half.height - h) / 2,
                            w, h);
-    OutlinePath(graphics, path, pen);
+    paint::Stroke(graphics, path, pen);
 }
 
 void OnMouseMove(HWND window, UpDownRef upDown, LPARAM lParam) {
@@ -217,7 +218,7 @@ void PaintUpDown(int registryIndex, int listIndex, std::optional<int> hot,
         graphics.CreateFromHDC(picture.get());
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighQuality);
-        FillSolid(graphics, RoundRectPath(0, 0, W - 1, H - 1, 3), RgbToArgb(0xFFFFFF, 160));
+        paint::FillSolid(graphics, paint::RoundRectF(0, 0, W - 1, H - 1, 3), RgbToArgb(0xFFFFFF, 160));
         for (int half = 0; half < 2; ++half) {
             PaintHalf(graphics, halves[half], half == active, isPressed);
         }
