@@ -19,7 +19,9 @@ void FillPathGradient(gdiplus::GraphicsWrapper& graphics, const gdiplus::Graphic
 void DrawLineOnePixel(gdiplus::GraphicsWrapper& graphics, Argb colour, float x1, float y1, float x2,
                       float y2);
 
-// A picture of the pictures library ({1, length, data} constant); empty when it does not load.
+// A picture of the pictures library ({1, length, data} constant), with its stored
+// resolution; empty when it does not load. Each picture is decoded once and kept as
+// pixels, over which every call makes a new bitmap: painting runs no PNG decoder.
 gdiplus::BitmapWrapper LoadPicture(const std::uint8_t* constant, std::size_t constantSize);
 
 }  // namespace vendaxo::skin

@@ -5,6 +5,7 @@
 #include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/ListRegistrations.h"
+#include "skin/controls/lists/NonClientArea.h"
 #include "skin/controls/lists/TrackbarFace.h"
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/BackgroundComposition.h"
@@ -131,7 +132,9 @@ LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             return 0;
         }
         case WM_NCPAINT:
-            PaintTrackbar(trackbar.owner, trackbar.index);
+            if (HasNonClientArea(window)) {
+                PaintTrackbar(trackbar.owner, trackbar.index);
+            }
             return 1;
         default:
             break;

@@ -212,8 +212,17 @@ TEST_F(RangeProcTest, PaintsNeverReachTheControlsOwnProcedure) {
     // The face went into the cache.
     const RECT place = PlaceInHost(Host(), trackbar);
     host_->FillCache(kCacheMarker);
-    SendMessageA(trackbar, WM_NCPAINT, 1, 0);
+    RedrawWindow(trackbar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_NE(host_->CacheAt(place.left + 100, place.top + 15), kCacheMarker);
+    // A non-client paint paints the whole window only when there is a frame to paint.
+    host_->FillCache(kCacheMarker);
+    SendMessageA(trackbar, WM_NCPAINT, 1, 0);
+    EXPECT_EQ(host_->CacheAt(place.left + 100, place.top + 15), kCacheMarker);
+    const HWND framed = Add(PROGRESS_CLASSA, WS_BORDER, 10, 100, 200, 20);
+    SkinProgressBars(Index(), Host());
+    const RECT framedPlace = PlaceInHost(Host(), framed);
+    SendMessageA(framed, WM_NCPAINT, 1, 0);
+    EXPECT_NE(host_->CacheAt(framedPlace.left, framedPlace.top + 10), kCacheMarker);
 }
 
 TEST_F(RangeProcTest, ATrackbarRepaintsOncePerHoverEntry) {
