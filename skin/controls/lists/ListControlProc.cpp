@@ -99,13 +99,18 @@ void SetFocusFlag(const ListRef& list, int focused) {
     PaintListFrame(list.owner, list.index);
 }
 
+// The system frame first (for the whole window: the update region is not handed on),
+// then the skin's frame and painted bars over it, so that the frame shows from the
+// non-client paint on and the client paint that follows need not paint it again.
 LRESULT OnNcPaint(HWND window, const ListRef& list, LPARAM lParam) {
-    PaintListFrame(list.owner, list.index);
+    const int owner = list.owner;
+    const int index = list.index;
+    const LRESULT result = DefWindowProcA(window, WM_NCPAINT, kWholeWindowRegion, lParam);
+    PaintListFrame(owner, index);
     if (HasAnyScrollBar(window)) {
         RepaintOverlays(window, kBothBars);
     }
-    // The whole frame: the update region is not handed on.
-    return DefWindowProcA(window, WM_NCPAINT, kWholeWindowRegion, lParam);
+    return result;
 }
 
 // Scrolling: the control moves first, then its painted bars follow with the hot part.
@@ -189,9 +194,6 @@ LRESULT CALLBACK ListControlProc(HWND window, UINT message, WPARAM wParam, LPARA
             if (const ListRef again = FindList(window)) {
                 again.item->repaintDue = 1;
             }
-            break;
-        case WM_PAINT:
-            PaintListFrame(list.owner, list.index);
             break;
         case WM_SETFOCUS:
             SetFocusFlag(list, 1);

@@ -167,18 +167,6 @@ int main() {
     RedrawWindow(skinnedPanel, nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 
-    const size_t poolBefore = memoryDcPool.size();
-    const int objectsBefore = vendaxo::test::LiveGdiObjectCount();
-    std::printf("%-14s %12s %12s %8s\n", "kind", "skinned us", "plain us", "ratio");
-    for (size_t k = 0; k < std::size(kKinds); ++k) {
-        RepaintAll(skinned[k]);  // warm-up
-        RepaintAll(plain[k]);
-        const double skinnedTime = RepaintAll(skinned[k]);
-        const double plainTime = RepaintAll(plain[k]);
-        std::printf("%-14s %12.1f %12.1f %8.2f\n", kKinds[k].name, skinnedTime, plainTime,
-                    skinnedTime / plainTime);
-    }
-
     // The panel's paint from the cache against a paint of its face.
     ContainerItem& panel = *entry.containerItems.At(ReadNumberProp(skinnedPanel, prop::kHwLbId));
     const auto paintPanel = [&](int faceDirty) {
@@ -190,20 +178,40 @@ int main() {
             }
         });
     };
+    // The header's hover moving between two items: one repaint per move.
+    const HWND header = ListView_GetHeader(skinned[1][0]);
+    const int moves = kRounds * 10;
+    const auto hoverHeader = [&] {
+        return MicrosecondsPer(moves, [&] {
+            for (int n = 0; n < moves; ++n) {
+                SendMessageA(header, WM_MOUSEMOVE, 0, MAKELPARAM(n % 2 ? 75 : 25, 5));
+            }
+        });
+    };
+
+    // Everything once before counting: the controls' own first paints make objects
+    // they keep.
+    for (size_t k = 0; k < std::size(kKinds); ++k) {
+        RepaintAll(skinned[k]);
+        RepaintAll(plain[k]);
+    }
+    paintPanel(1);
+    hoverHeader();
+    const size_t poolBefore = memoryDcPool.size();
+    const int objectsBefore = vendaxo::test::LiveGdiObjectCount();
+
+    std::printf("%-14s %12s %12s %8s\n", "kind", "skinned us", "plain us", "ratio");
+    for (size_t k = 0; k < std::size(kKinds); ++k) {
+        const double skinnedTime = RepaintAll(skinned[k]);
+        const double plainTime = RepaintAll(plain[k]);
+        std::printf("%-14s %12.1f %12.1f %8.2f\n", kKinds[k].name, skinnedTime, plainTime,
+                    skinnedTime / plainTime);
+    }
     const double fromCache = paintPanel(0);
     const double face = paintPanel(1);
     std::printf("container paint: from the cache %.1f us, face %.1f us, ratio %.2f\n", fromCache,
                 face, face / fromCache);
-
-    // The header's hover moving between two items: one repaint per move.
-    const HWND header = ListView_GetHeader(skinned[1][0]);
-    const int moves = kRounds * 10;
-    const double hover = MicrosecondsPer(moves, [&] {
-        for (int n = 0; n < moves; ++n) {
-            SendMessageA(header, WM_MOUSEMOVE, 0, MAKELPARAM(n % 2 ? 75 : 25, 5));
-        }
-    });
-    std::printf("header hover: %.1f us per move\n", hover);
+    std::printf("header hover: %.1f us per move\n", hoverHeader());
 
     std::printf("pool %zu -> %zu, live GDI objects %d -> %d\n", poolBefore, memoryDcPool.size(),
                 objectsBefore, vendaxo::test::LiveGdiObjectCount());
