@@ -31,9 +31,9 @@ void DrawTwoLineFrame(HDC dc, float top, float width, float height, Argb innerCo
     gdiplus::GraphicsWrapper graphics;
     graphics.CreateFromHDC(dc);
     paint::Stroke(graphics, paint::RoundRectF(0, top, width - 1, height - 1, kFaceCorner),
-                RgbToArgb(0, 40));
+                  RgbToArgb(0, 40));
     paint::Stroke(graphics, paint::RoundRectF(1, top + 1, width - 3, height - 3, kInnerCorner),
-                innerColour);
+                  innerColour);
 }
 
 std::string WindowText(HWND window) {

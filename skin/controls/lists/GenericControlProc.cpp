@@ -65,8 +65,7 @@ LRESULT PaintIntoComposedPicture(HWND window, UINT message, WPARAM, LPARAM lPara
     if (!picture) {
         return 0;
     }
-    const LRESULT result =
-        PassOn(window, message, reinterpret_cast<WPARAM>(picture.get()), lParam);
+    const LRESULT result = PassOn(window, message, reinterpret_cast<WPARAM>(picture.get()), lParam);
     const PooledMemoryDc ground = FillControlBackground(window);
     const GenericRef control = FindGeneric(window);
     if (!ground || !control) {
@@ -177,7 +176,8 @@ void PaintDropButtonOverlay(HWND window, HDC dc) {
     const float height = static_cast<float>(client.bottom - client.top);
     // A ring three pixels wide along the edges turns white, which the keyed copy
     // removes; it is filled through GDI, whose pixels the key matches.
-    const base::UniqueRegion ring(CreateRectRgn(client.left, client.top, client.right, client.bottom));
+    const base::UniqueRegion ring(
+        CreateRectRgn(client.left, client.top, client.right, client.bottom));
     const base::UniqueRegion inside(
         CreateRectRgn(client.left + 3, client.top + 3, client.right - 3, client.bottom - 3));
     CombineRgn(ring.get(), ring.get(), inside.get(), RGN_DIFF);
@@ -192,7 +192,8 @@ void PaintDropButtonOverlay(HWND window, HDC dc) {
     paint::Stroke(graphics, paint::Rectangle(left + 1, top + 1, width - 3, height - 3),
                   RgbToArgb(0, 10));
     graphics.ResetClip();
-    const gdiplus::GraphicsPathWrapper button = paint::Rectangle(width - 20, top + 3, 17, height - 7);
+    const gdiplus::GraphicsPathWrapper button =
+        paint::Rectangle(width - 20, top + 3, 17, height - 7);
     paint::FillSolid(graphics, button, RgbToArgb(0xFF8800, 80));
     paint::Stroke(graphics, button, RgbToArgb(0, 100));
     // Drawn at the picture's stored resolution.

@@ -235,8 +235,8 @@ LRESULT CALLBACK ListControlProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 void MarkTreeImagesDestroyed(HWND window) {
-    const int index =
-        treeImageSets.FindIndex([window](const TreeImageSet& set) { return set.treeWindow == window; });
+    const int index = treeImageSets.FindIndex(
+        [window](const TreeImageSet& set) { return set.treeWindow == window; });
     if (TreeImageSet* set = treeImageSets.At(index)) {
         set->destroyed = 1;
     }

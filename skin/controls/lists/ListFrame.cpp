@@ -51,8 +51,8 @@ void PaintListFrame(int registryIndex, int listIndex, std::optional<int> hot,
         return;
     }
     const HWND control = list.item->window;
-    const bool highlighted = hot.value_or(list.item->hot) != 0 ||
-                             focused.value_or(list.item->focused) != 0;
+    const bool highlighted =
+        hot.value_or(list.item->hot) != 0 || focused.value_or(list.item->focused) != 0;
     RECT bounds{};
     GetWindowRect(control, &bounds);
     const int width = bounds.right - bounds.left;

@@ -48,8 +48,8 @@ inline constexpr RecordLinks kGenericLinks{prop::kKjFuId, prop::kKjLbId};
 // The window's own record, named by its properties.
 template <typename Item>
 RecordRef<Item> OwnRecord(HWND window, RecordList<Item> list, RecordLinks links = kSkinLinks) {
-    RecordRef<Item> ref = RecordAt(ReadNumberProp(window, links.owner),
-                                   ReadNumberProp(window, links.index), list);
+    RecordRef<Item> ref =
+        RecordAt(ReadNumberProp(window, links.owner), ReadNumberProp(window, links.index), list);
     if (!ref || ref.item->window != window) {
         return {};
     }

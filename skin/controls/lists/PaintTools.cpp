@@ -81,10 +81,9 @@ gdiplus::BitmapWrapper LoadPicture(const std::uint8_t* constant, std::size_t con
     DecodedPicture& decoded = DecodedPictureOf(constant, constantSize);
     gdiplus::BitmapWrapper picture;
     if (decoded.pixels.empty() ||
-        !picture.CreateBitmapFromScan0(decoded.width, decoded.height,
-                                       decoded.width * static_cast<int>(sizeof(std::uint32_t)),
-                                       PixelFormat32bppARGB,
-                                       reinterpret_cast<BYTE*>(decoded.pixels.data()))) {
+        !picture.CreateBitmapFromScan0(
+            decoded.width, decoded.height, decoded.width * static_cast<int>(sizeof(std::uint32_t)),
+            PixelFormat32bppARGB, reinterpret_cast<BYTE*>(decoded.pixels.data()))) {
         return picture;
     }
     picture.BitmapSetResolution(decoded.dpiX, decoded.dpiY);

@@ -44,7 +44,8 @@ void DrawProgressBarFace(gdiplus::GraphicsWrapper& graphics, const ProgressBarFa
     paint::Stroke(graphics, outline, RgbToArgb(0xFFFFFF, 160));
     paint::Stroke(graphics, outline, RgbToArgb(state.frameColour, 120));
     const Gdiplus::PointF shadeEnd = state.vertical ? MakePointF(w - 1, 0) : MakePointF(0, h - 1);
-    paint::FillGradient(graphics, paint::RoundRectF(1, 1, w - 3, h - 3, 3), {MakePointF(0, 0), shadeEnd, RgbToArgb(0xFFFFFF, 160), RgbToArgb(0, 30)});
+    paint::FillGradient(graphics, paint::RoundRectF(1, 1, w - 3, h - 3, 3),
+                        {MakePointF(0, 0), shadeEnd, RgbToArgb(0xFFFFFF, 160), RgbToArgb(0, 30)});
 
     const FillGeometry fill = FillGeometryOf(state);
     if (fill.box.Width <= 0 || fill.box.Height <= 0) {
@@ -53,7 +54,9 @@ void DrawProgressBarFace(gdiplus::GraphicsWrapper& graphics, const ProgressBarFa
     const gdiplus::GraphicsPathWrapper path =
         paint::RoundRectF(fill.box.X, fill.box.Y, fill.box.Width, fill.box.Height, 3);
     graphics.SetClipPath(path);
-    paint::FillGradient(graphics, path, {fill.from, fill.to, RgbToArgb(0xFFFFFF, 100), RgbToArgb(state.fillColour, 220)});
+    paint::FillGradient(
+        graphics, path,
+        {fill.from, fill.to, RgbToArgb(0xFFFFFF, 100), RgbToArgb(state.fillColour, 220)});
     graphics.ResetClip();
 }
 

@@ -46,7 +46,8 @@ void DrawFrame(gdiplus::GraphicsWrapper& graphics, const TrackbarFaceState& stat
     paint::Stroke(graphics, paint::RoundRectF(0, 0, w - 1, h - 1, 5), RgbToArgb(0, 30));
     // The shading always runs across the trackbar.
     const Gdiplus::PointF end = state.vertical ? MakePointF(w - 1, 0) : MakePointF(0, h - 1);
-    paint::FillGradient(graphics, paint::RoundRectF(1, 1, w - 2, h - 2, 3), {MakePointF(0, 0), end, RgbToArgb(0xFFFFFF, 160), RgbToArgb(0, 30)});
+    paint::FillGradient(graphics, paint::RoundRectF(1, 1, w - 2, h - 2, 3),
+                        {MakePointF(0, 0), end, RgbToArgb(0xFFFFFF, 160), RgbToArgb(0, 30)});
 }
 
 }  // namespace
@@ -73,7 +74,10 @@ void DrawTrackbarFace(gdiplus::GraphicsWrapper& graphics, const TrackbarFaceStat
         const gdiplus::GraphicsPathWrapper path =
             paint::RoundRectF(channel.X, channel.Y, channel.Width, channel.Height, 1);
         paint::FillSolid(graphics, path, RgbToArgb(0xFFFFFF, 200));
-        paint::FillGradient(graphics, path, {axes.Point(c.left, channelTop), axes.Point(c.left, channelTop + kChannelThickness), RgbToArgb(colours.shade, 80), RgbToArgb(colours.shade, 60)});
+        paint::FillGradient(
+            graphics, path,
+            {axes.Point(c.left, channelTop), axes.Point(c.left, channelTop + kChannelThickness),
+             RgbToArgb(colours.shade, 80), RgbToArgb(colours.shade, 60)});
         paint::Stroke(graphics, path, RgbToArgb(0, 80));
     }
 

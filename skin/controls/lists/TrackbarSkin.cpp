@@ -170,7 +170,8 @@ void PaintTrackbar(int registryIndex, int listIndex) {
         state.selectionEnd = static_cast<int>(SendMessageA(window, TBM_GETSELEND, 0, 0));
     }
 
-    const PooledMemoryDc picture = ComposeControlBackground(window, {0, 0, state.width, state.height});
+    const PooledMemoryDc picture =
+        ComposeControlBackground(window, {0, 0, state.width, state.height});
     if (!picture) {
         return;
     }

@@ -17,8 +17,8 @@ PooledMemoryDc FillControlBackground(HWND window) {
         gdiplus::GraphicsWrapper graphics;
         graphics.CreateFromHDC(dc.get());
         paint::FillRectSolid(graphics, 0, 0, static_cast<float>(client.right - client.left),
-                           static_cast<float>(client.bottom - client.top),
-                           RgbToArgb(0xFFFFFF, static_cast<BYTE>(defaultBackgroundAlpha)));
+                             static_cast<float>(client.bottom - client.top),
+                             RgbToArgb(0xFFFFFF, static_cast<BYTE>(defaultBackgroundAlpha)));
     }
     return dc;
 }

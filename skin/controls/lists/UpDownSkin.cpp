@@ -184,7 +184,8 @@ void PaintUpDown(int registryIndex, int listIndex, std::optional<int> hot,
     const LPARAM at = point.value_or(static_cast<LPARAM>(item.clickPoint));
     const bool horizontal = item.horizontal != 0;
     const Size size = WindowSize(window);
-    const PooledMemoryDc picture = ComposeControlBackground(window, {0, 0, size.width, size.height});
+    const PooledMemoryDc picture =
+        ComposeControlBackground(window, {0, 0, size.width, size.height});
     if (!picture) {
         return;
     }
@@ -196,21 +197,48 @@ void PaintUpDown(int registryIndex, int listIndex, std::optional<int> hot,
     const float h = static_cast<float>(halfHeight);
     Half halves[2];
     if (horizontal) {
-        halves[0] = {0, 0, w, H, MakePointF(0, 0), MakePointF(w - 1, 0),
-                     pictures::scrollLeftArrowPng, pictures::scrollLeftArrowPngSize, 20};
-        halves[1] = {w, 0, w, H, MakePointF(w - 1, 0), MakePointF(W, 0),
-                     pictures::scrollRightArrowPng, pictures::scrollRightArrowPngSize, 20};
+        halves[0] = {0,
+                     0,
+                     w,
+                     H,
+                     MakePointF(0, 0),
+                     MakePointF(w - 1, 0),
+                     pictures::scrollLeftArrowPng,
+                     pictures::scrollLeftArrowPngSize,
+                     20};
+        halves[1] = {w,
+                     0,
+                     w,
+                     H,
+                     MakePointF(w - 1, 0),
+                     MakePointF(W, 0),
+                     pictures::scrollRightArrowPng,
+                     pictures::scrollRightArrowPngSize,
+                     20};
     } else {
-        halves[0] = {0, 0, W, h, MakePointF(0, 0), MakePointF(0, h - 1),
-                     pictures::scrollUpArrowPng, pictures::scrollUpArrowPngSize, 60};
-        halves[1] = {0, h, W, h, MakePointF(0, h), MakePointF(0, H),
-                     pictures::scrollDownArrowPng, pictures::scrollDownArrowPngSize, 20};
+        halves[0] = {0,
+                     0,
+                     W,
+                     h,
+                     MakePointF(0, 0),
+                     MakePointF(0, h - 1),
+                     pictures::scrollUpArrowPng,
+                     pictures::scrollUpArrowPngSize,
+                     60};
+        halves[1] = {0,
+                     h,
+                     W,
+                     h,
+                     MakePointF(0, h),
+                     MakePointF(0, H),
+                     pictures::scrollDownArrowPng,
+                     pictures::scrollDownArrowPngSize,
+                     20};
     }
     // Only a hot control has an active half; the point decides which.
     int active = -1;
     if (isHot) {
-        const bool second =
-            horizontal ? SignedX(at) > halfWidth : SignedY(at) > halfHeight;
+        const bool second = horizontal ? SignedX(at) > halfWidth : SignedY(at) > halfHeight;
         active = second ? 1 : 0;
     }
     {
@@ -218,7 +246,8 @@ void PaintUpDown(int registryIndex, int listIndex, std::optional<int> hot,
         graphics.CreateFromHDC(picture.get());
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighQuality);
-        paint::FillSolid(graphics, paint::RoundRectF(0, 0, W - 1, H - 1, 3), RgbToArgb(0xFFFFFF, 160));
+        paint::FillSolid(graphics, paint::RoundRectF(0, 0, W - 1, H - 1, 3),
+                         RgbToArgb(0xFFFFFF, 160));
         for (int half = 0; half < 2; ++half) {
             PaintHalf(graphics, halves[half], half == active, isPressed);
         }

@@ -195,17 +195,15 @@ TEST_F(ContainerTest, AListBoxBrushReplacesAndFreesTheOneBefore) {
     const HBITMAP planted = CreateBitmap(4, 4, 1, 32, nullptr);
     WriteHandleProp(list, prop::kKjWtjb, planted);
     const HDC dc = GetDC(list);
-    const auto first = reinterpret_cast<HBRUSH>(
-        SendMessageA(panel, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(list)));
+    const auto first = reinterpret_cast<HBRUSH>(SendMessageA(
+        panel, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(list)));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(GetObjectType(planted), 0u);
     // The freed bitmap is no longer named, so no later call frees it again.
     EXPECT_EQ(ReadProp(list, prop::kKjWtjb), 0);
     EXPECT_EQ(ReadHandleProp<HBRUSH>(list, prop::kKjDxjb), first);
-    const auto second = reinterpret_cast<HBRUSH>(
-        SendMessageA(panel, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc),
-                     reinterpret_cast<LPARAM>(list)));
+    const auto second = reinterpret_cast<HBRUSH>(SendMessageA(
+        panel, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(list)));
     EXPECT_EQ(GetObjectType(first), 0u);
     EXPECT_EQ(GetObjectType(second), static_cast<DWORD>(OBJ_BRUSH));
     ReleaseDC(list, dc);
@@ -215,7 +213,8 @@ TEST_F(ContainerTest, AListBoxBrushReplacesAndFreesTheOneBefore) {
 
 TEST_F(ContainerTest, OwnerDrawnListsReachTheirOwnOwnerDraw) {
     const HWND panel = AddPanel(10, 10);
-    const HWND list = Add("ListBox", LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, 5, 5, 80, 60, "", 0, panel);
+    const HWND list =
+        Add("ListBox", LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, 5, 5, 80, 60, "", 0, panel);
     MessageRecorder spy(panel);
     SkinContainer(panel);
     WriteProp(list, prop::kHwFuId, Index());

@@ -49,9 +49,16 @@ TEST_F(TabPathTest, TopAndLeftTabsHaveTheirFigures) {
     top.CreatePath();
     EXPECT_TRUE(AddTabPathTop(top, 10, 20, 100, 30, 5));
     const std::vector<Gdiplus::PointF> topPoints = PointsOf(top);
-    EXPECT_TRUE(HasInOrder(topPoints, {{10, 50}, {10, 25}, {10, 22.5f}, {12.5f, 20}, {15, 20},
-                                        {105, 20}, {107.5f, 20}, {110, 22.5f}, {110, 25},
-                                        {110, 50}}));
+    EXPECT_TRUE(HasInOrder(topPoints, {{10, 50},
+                                       {10, 25},
+                                       {10, 22.5f},
+                                       {12.5f, 20},
+                                       {15, 20},
+                                       {105, 20},
+                                       {107.5f, 20},
+                                       {110, 22.5f},
+                                       {110, 25},
+                                       {110, 50}}));
     EXPECT_FLOAT_EQ(topPoints.front().X, 10);
     EXPECT_FLOAT_EQ(topPoints.front().Y, 50);
     EXPECT_FLOAT_EQ(topPoints.back().Y, 50);
@@ -61,8 +68,8 @@ TEST_F(TabPathTest, TopAndLeftTabsHaveTheirFigures) {
     EXPECT_TRUE(AddTabPathLeft(left, 0, 0, 60, 20, 5));
     const std::vector<Gdiplus::PointF> leftPoints = PointsOf(left);
     ASSERT_EQ(leftPoints.size(), 6u);
-    const Gdiplus::PointF expected[] = {{60, 0}, {2.5f, 0}, {0, 2.5f}, {0, 17.5f}, {2.5f, 20},
-                                        {60, 20}};
+    const Gdiplus::PointF expected[] = {{60, 0},    {2.5f, 0},  {0, 2.5f},
+                                        {0, 17.5f}, {2.5f, 20}, {60, 20}};
     for (size_t n = 0; n < 6; ++n) {
         EXPECT_FLOAT_EQ(leftPoints[n].X, expected[n].X) << n;
         EXPECT_FLOAT_EQ(leftPoints[n].Y, expected[n].Y) << n;
@@ -188,7 +195,8 @@ TEST_F(FacesTest, ATabControlPaintsItsBodyTabsAndJunction) {
     // The body's outline runs below the second tab but is opened under the selected one.
     RECT second{};
     SendMessageA(tab, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
-    const COLORREF underSecond = host_->CacheAt(20 + (second.left + second.right) / 2, 20 + bodyTop);
+    const COLORREF underSecond =
+        host_->CacheAt(20 + (second.left + second.right) / 2, 20 + bodyTop);
     const COLORREF underSelected =
         host_->CacheAt(20 + (selected.left + selected.right) / 2, 20 + bodyTop);
     EXPECT_NE(underSecond, underSelected);

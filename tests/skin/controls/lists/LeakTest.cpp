@@ -67,8 +67,8 @@ TEST_F(LeakTest, EveryPainterFreesWhatItMakes) {
     const HWND progress = Add(PROGRESS_CLASSA, 0, 170, 100, 150, 20);
     SendMessageA(progress, PBM_SETPOS, 40, 0);
     const HWND upDown = Add(UPDOWN_CLASSA, 0, 330, 100, 20, 40);
-    const HWND tree = Add(WC_TREEVIEWA, TVS_HASBUTTONS | TVS_HASLINES | TVS_CHECKBOXES, 10, 150,
-                          120, 100);
+    const HWND tree =
+        Add(WC_TREEVIEWA, TVS_HASBUTTONS | TVS_HASLINES | TVS_CHECKBOXES, 10, 150, 120, 100);
     TVINSERTSTRUCTA insert{};
     insert.hParent = TVI_ROOT;
     insert.hInsertAfter = TVI_LAST;
@@ -128,11 +128,11 @@ TEST_F(LeakTest, EveryPainterFreesWhatItMakes) {
     ExpectNoLeak("panel face", [&] { PaintContainerFace(r, index(panel)); });
     ExpectNoLeak("group box face", [&] { PaintContainerFace(r, index(groupBox)); });
     ExpectNoLeak("tab face", [&] { PaintContainerFace(r, index(tab)); });
-    ExpectNoLeak("generic button", [&] {
-        RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    });
+    ExpectNoLeak("generic button",
+                 [&] { RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
     vendaxo::test::MemoryCanvas canvas(20, 20);
-    ExpectNoLeak("grey icon", [&] { DrawGrayIcon(canvas.dc(), 2, 2, icon, TBSTATE_INDETERMINATE); });
+    ExpectNoLeak("grey icon",
+                 [&] { DrawGrayIcon(canvas.dc(), 2, 2, icon, TBSTATE_INDETERMINATE); });
     const HDC listDc = GetDC(innerList);
     ExpectNoLeak("list-box brush", [&] {
         SendMessageA(panelWithList, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(listDc),

@@ -122,9 +122,9 @@ TEST_F(ListControlProcTest, TheFramePaintsAGreyOrThemeOutlineOnAWhiteRingIntoThe
     const int index = PropOf(list, prop::kHwLbId);
     host_->FillCache(kCacheMarker);
     PaintListFrame(Index(), index, 0, 0);
-    EXPECT_EQ(host_->CacheAt(20, 50), RGB(165, 165, 165));   // outline
-    EXPECT_EQ(host_->CacheAt(21, 50), RGB(255, 255, 255));   // ring
-    EXPECT_EQ(host_->CacheAt(80, 60), kCacheMarker);          // client area left alone
+    EXPECT_EQ(host_->CacheAt(20, 50), RGB(165, 165, 165));  // outline
+    EXPECT_EQ(host_->CacheAt(21, 50), RGB(255, 255, 255));  // ring
+    EXPECT_EQ(host_->CacheAt(80, 60), kCacheMarker);        // client area left alone
 
     PaintListFrame(Index(), index, 0, 1);
     EXPECT_TRUE(ColourNear(host_->CacheAt(20, 50), Blend(themeColour, 200, RGB(255, 255, 255)), 2));

@@ -47,8 +47,7 @@ TEST_F(ListRegistrationTest, TheFirstControlOfAKindFillsTheBlankRecordAndTheNext
         {"header", WC_HEADERA, 0, &SkinHeaders,
          [](const SkinRegistryEntry& e) { return e.headerItems.Count(); }, prop::kHwLbId},
         {"toolbar", TOOLBARCLASSNAMEA, CCS_NORESIZE | CCS_NOPARENTALIGN, &SkinToolbars,
-         [](const SkinRegistryEntry& e) { return e.genericControlItems.Count(); },
-         prop::kKjLbId},
+         [](const SkinRegistryEntry& e) { return e.genericControlItems.Count(); }, prop::kKjLbId},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,9 +59,11 @@ TEST_F(ListRegistrationTest, TheFirstControlOfAKindFillsTheBlankRecordAndTheNext
         // FindWindowEx walks the children from the top of the z-order: the first created.
         EXPECT_EQ(PropOf(first, c.indexProperty), 1);
         EXPECT_EQ(PropOf(second, c.indexProperty), 2);
-        const char* ownerProperty = c.indexProperty == prop::kKjLbId ? prop::kKjFuId : prop::kHwFuId;
+        const char* ownerProperty =
+            c.indexProperty == prop::kKjLbId ? prop::kKjFuId : prop::kHwFuId;
         EXPECT_EQ(PropOf(first, ownerProperty), host.index());
-        const char* procProperty = c.indexProperty == prop::kKjLbId ? prop::kKjHProc : prop::kHwHProc;
+        const char* procProperty =
+            c.indexProperty == prop::kKjLbId ? prop::kKjHProc : prop::kHwHProc;
         EXPECT_NE(ReadProp(first, procProperty), 0);
         EXPECT_NE(ReadProp(first, procProperty), reinterpret_cast<LONG_PTR>(ProcedureOf(first)));
     }
@@ -147,10 +148,10 @@ TEST_F(ListRegistrationTest, ListControlsGetOverlaysAndAreSubclassedWhereTheySho
 
 TEST_F(ListRegistrationTest, DropListsLoseTheirBordersUnlessOwnerDrawnFixed) {
     // Simple combo boxes keep their drop list as a child.
-    const HWND ownerDrawn = Add("ComboBox", CBS_SIMPLE | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 10,
-                                10, 120, 100);
-    const HWND variable = Add("ComboBox", CBS_SIMPLE | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, 150,
-                              10, 120, 100);
+    const HWND ownerDrawn =
+        Add("ComboBox", CBS_SIMPLE | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 10, 10, 120, 100);
+    const HWND variable =
+        Add("ComboBox", CBS_SIMPLE | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, 150, 10, 120, 100);
     const HWND fixedList = FindWindowExA(ownerDrawn, nullptr, "ComboLBox", nullptr);
     const HWND variableList = FindWindowExA(variable, nullptr, "ComboLBox", nullptr);
     ASSERT_TRUE(fixedList && variableList);
@@ -190,8 +191,8 @@ TEST_F(ListRegistrationTest, StripBorderStylesKeepsOtherBitsAndTouchesTheStyleOn
 TEST_F(ListRegistrationTest, OwnerDrawListBoxesAreListBoxesWithAnOwnerDrawStyle) {
     const HWND variable = Add("ListBox", LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, 10, 10, 80, 60);
     const HWND plain = Add("ListBox", 0, 100, 10, 80, 60);
-    const HWND combo = Add("ComboBox", CBS_SIMPLE | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 200, 10,
-                           100, 100);
+    const HWND combo =
+        Add("ComboBox", CBS_SIMPLE | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 200, 10, 100, 100);
     EXPECT_TRUE(IsOwnerDrawListBox(variable));
     EXPECT_FALSE(IsOwnerDrawListBox(plain));
     EXPECT_FALSE(IsOwnerDrawListBox(FindWindowExA(combo, nullptr, "ComboLBox", nullptr)));
@@ -229,7 +230,8 @@ TEST_F(ListRegistrationTest, IpFieldsAreSubclassedWhileTheirEditsKeepTheirOwnPro
     SkinListControls(Index(), Host());
     EXPECT_GE(PropOf(address, prop::kHwLbId), 1);
     EXPECT_GE(PropOf(picker, prop::kHwLbId), 1);
-    EXPECT_EQ(Entry().listControlItems.At(PropOf(address, prop::kHwLbId))->verticalOverlay, nullptr);
+    EXPECT_EQ(Entry().listControlItems.At(PropOf(address, prop::kHwLbId))->verticalOverlay,
+              nullptr);
     for (const auto& [edit, procedure] : edits) {
         EXPECT_EQ(ProcedureOf(edit), procedure);
         EXPECT_EQ(PropOf(edit, prop::kHwFuId), 0);
@@ -262,7 +264,7 @@ TEST_F(ListRegistrationTest, NothingIsRegisteredWhileChildSkinningIsOff) {
 // Every kind run twice (a layered panel attaching again does so): one record, one skin
 // procedure, and each message reaches the control's own procedure once.
 TEST_F(ListRegistrationTest, ASecondRunAddsNothingAndEachMessageReachesTheControlOnce) {
-    const char* classes[] = {"ListBox",       WC_LISTVIEWA,    WC_TREEVIEWA, WC_IPADDRESSA,
+    const char* classes[] = {"ListBox",       WC_LISTVIEWA,    WC_TREEVIEWA,  WC_IPADDRESSA,
                              TRACKBAR_CLASSA, PROGRESS_CLASSA, UPDOWN_CLASSA, WC_HEADERA};
     std::vector<HWND> controls;
     std::vector<std::unique_ptr<MessageRecorder>> spies;

@@ -50,8 +50,8 @@ const Kind kKinds[] = {
 
 HWND MakeHost(int x) {
     const HWND host = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, "Static", "",
-                                      WS_POPUP | WS_CLIPCHILDREN, x, 0, 620, 1000, nullptr,
-                                      nullptr, GetModuleHandleA(nullptr), nullptr);
+                                      WS_POPUP | WS_CLIPCHILDREN, x, 0, 620, 1000, nullptr, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
     ShowWindow(host, SW_SHOWNOACTIVATE);
     return host;
 }
@@ -97,8 +97,8 @@ void Populate(HWND control, const Kind& kind) {
 
 // A panel on `host` holding ten controls of every kind; the controls per kind.
 std::vector<std::vector<HWND>> BuildPanel(HWND host, HWND& panel) {
-    panel = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | SS_NOTIFY, 5, 5, 610, 990,
-                            host, nullptr, nullptr, nullptr);
+    panel = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | SS_NOTIFY, 5,
+                            5, 610, 990, host, nullptr, nullptr, nullptr);
     std::vector<std::vector<HWND>> controls;
     int y = 5;
     for (const Kind& kind : kKinds) {
@@ -127,8 +127,7 @@ double RepaintAll(const std::vector<HWND>& controls) {
     return MicrosecondsPer(kRounds * static_cast<int>(controls.size()), [&] {
         for (int round = 0; round < kRounds; ++round) {
             for (HWND control : controls) {
-                RedrawWindow(control, nullptr, nullptr,
-                             RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+                RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
             }
         }
     });
@@ -164,8 +163,7 @@ int main() {
             }
         }
     }
-    RedrawWindow(skinnedPanel, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(skinnedPanel, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 
     // The panel's paint from the cache against a paint of its face.
     ContainerItem& panel = *entry.containerItems.At(ReadNumberProp(skinnedPanel, prop::kHwLbId));

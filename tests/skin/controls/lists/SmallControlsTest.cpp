@@ -108,12 +108,11 @@ COLORREF RedIcon(int, int) {
 }
 
 // A toolbar on the host with one 16 x 16 red icon and the given buttons.
-HWND MakeToolbar(HWND host, DWORD style, const std::vector<TBBUTTON>& buttons,
-                 HIMAGELIST& images) {
-    const HWND toolbar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "",
-                                         WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN |
-                                             CCS_NODIVIDER | style,
-                                         10, 10, 380, 60, host, nullptr, nullptr, nullptr);
+HWND MakeToolbar(HWND host, DWORD style, const std::vector<TBBUTTON>& buttons, HIMAGELIST& images) {
+    const HWND toolbar = CreateWindowExA(
+        0, TOOLBARCLASSNAMEA, "",
+        WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER | style, 10, 10,
+        380, 60, host, nullptr, nullptr, nullptr);
     SendMessageA(toolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     images = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
     const HICON icon = MakeIcon(&RedIcon);
@@ -141,13 +140,13 @@ RECT ItemRect(HWND toolbar, int index) {
 
 TEST_F(SmallControlsTest, ToolbarButtonsArePaintedByTheirStates) {
     HIMAGELIST images = nullptr;
-    const HWND toolbar = MakeToolbar(
-        Host(), 0,
-        {Button(1, TBSTATE_ENABLED | TBSTATE_HIDDEN, BTNS_BUTTON),
-         Button(2, TBSTATE_ENABLED | TBSTATE_PRESSED | TBSTATE_CHECKED, BTNS_CHECK),
-         Button(3, 0, BTNS_BUTTON), Button(0, TBSTATE_ENABLED, BTNS_SEP),
-         Button(5, TBSTATE_ENABLED, BTNS_DROPDOWN), Button(6, TBSTATE_ENABLED, 0x10)},
-        images);
+    const HWND toolbar =
+        MakeToolbar(Host(), 0,
+                    {Button(1, TBSTATE_ENABLED | TBSTATE_HIDDEN, BTNS_BUTTON),
+                     Button(2, TBSTATE_ENABLED | TBSTATE_PRESSED | TBSTATE_CHECKED, BTNS_CHECK),
+                     Button(3, 0, BTNS_BUTTON), Button(0, TBSTATE_ENABLED, BTNS_SEP),
+                     Button(5, TBSTATE_ENABLED, BTNS_DROPDOWN), Button(6, TBSTATE_ENABLED, 0x10)},
+                    images);
     SkinToolbars(Index(), Host());
     ASSERT_EQ(ReadHandleProp<HIMAGELIST>(toolbar, prop::kKjWtjb), images);
     RECT client{};
@@ -182,7 +181,8 @@ TEST_F(SmallControlsTest, ToolbarButtonsArePaintedByTheirStates) {
     const RECT disabled = ItemRect(toolbar, 2);
     const MemoryCanvas disabledCanvas = paint(2);
     const COLORREF icon = vendaxo::test::PixelAt(
-        disabledCanvas.dc(), disabled.left + (disabled.right - disabled.left) / 2, disabled.top + 9);
+        disabledCanvas.dc(), disabled.left + (disabled.right - disabled.left) / 2,
+        disabled.top + 9);
     EXPECT_EQ(icon, RGB(85, 85, 85));
 
     // A separator: an etched vertical line in its middle.
@@ -199,10 +199,11 @@ TEST_F(SmallControlsTest, ToolbarButtonsArePaintedByTheirStates) {
     EXPECT_EQ(vendaxo::test::PixelAt(dropCanvas.dc(), dropDown.right - 8 + 3, arrowTop + 1),
               RGB(0x33, 0x33, 0x33));
     // The enabled icon keeps its colours.
-    EXPECT_EQ(vendaxo::test::PixelAt(dropCanvas.dc(),
-                                     dropDown.left + (dropDown.right - dropDown.left - 16 - 10) / 2 + 8,
-                                     dropDown.top + 9),
-              RGB(255, 0, 0));
+    EXPECT_EQ(
+        vendaxo::test::PixelAt(dropCanvas.dc(),
+                               dropDown.left + (dropDown.right - dropDown.left - 16 - 10) / 2 + 8,
+                               dropDown.top + 9),
+        RGB(255, 0, 0));
 
     // Style 0x10 alone: a face when hot, but no icon.
     const RECT autosize = ItemRect(toolbar, 5);
@@ -286,16 +287,17 @@ TEST_F(SmallControlsTest, GreyIconsDropNeutralPixelsAndTintIndeterminateOnes) {
         Fill(canvas.dc(), 20, 20, kGround);
         DrawGrayIcon(canvas.dc(), 2, 2, icon, c.state);
         EXPECT_EQ(vendaxo::test::PixelAt(canvas.dc(), 2 + 5, 2 + 1), c.red);
-        EXPECT_EQ(vendaxo::test::PixelAt(canvas.dc(), 2 + 5, 2 + 5), kGround);   // white
-        EXPECT_EQ(vendaxo::test::PixelAt(canvas.dc(), 2 + 5, 2 + 9), kGround);   // grey
-        EXPECT_EQ(vendaxo::test::PixelAt(canvas.dc(), 2 + 10, 2 + 14), kGround); // black
+        EXPECT_EQ(vendaxo::test::PixelAt(canvas.dc(), 2 + 5, 2 + 5), kGround);    // white
+        EXPECT_EQ(vendaxo::test::PixelAt(canvas.dc(), 2 + 5, 2 + 9), kGround);    // grey
+        EXPECT_EQ(vendaxo::test::PixelAt(canvas.dc(), 2 + 10, 2 + 14), kGround);  // black
         EXPECT_EQ(vendaxo::test::PixelAt(canvas.dc(), 2 + 3, 2 + 14), c.nearWhite);
     }
     DestroyIcon(icon);
 }
 
 TEST_F(SmallControlsTest, ATransparentChildsPaintReachesTheCacheOfItsCurrentOwner) {
-    const HWND child = CreateColourWindow(Host(), 30, 40, 50, 20, RGB(0, 0, 255), WS_EX_TRANSPARENT);
+    const HWND child =
+        CreateColourWindow(Host(), 30, 40, 50, 20, RGB(0, 0, 255), WS_EX_TRANSPARENT);
     SkinTransparentChildren(Index(), Host());
     // Entries have been renumbered since: the child finds its owner afresh.
     WriteProp(child, prop::kHwFuId, Index() + 3);
@@ -335,8 +337,8 @@ TEST_F(SmallControlsTest, TheCaretItemOfAPaintedTreeIsHighlighted) {
     ClientToScreen(tree, &origin);
     RECT host{};
     GetWindowRect(Host(), &host);
-    const COLORREF highlight = host_->CacheAt(origin.x - host.left + label.right - 2,
-                                              origin.y - host.top + label.top + 2);
+    const COLORREF highlight =
+        host_->CacheAt(origin.x - host.left + label.right - 2, origin.y - host.top + label.top + 2);
     EXPECT_TRUE(ColourNear(highlight, Blend(0xFF8800, 120, kFrameColour), 4))
         << std::hex << highlight;
 }
