@@ -2,6 +2,7 @@
 
 #include "base/GdiObjects.h"
 #include "resources/pictures/TreeExpandArrow.h"
+#include "skin/controls/basic/KeyedCopy.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/PaintTools.h"
 #include "skin/core/BackgroundCache.h"
@@ -310,7 +311,7 @@ void DrawGrayIcon(HDC dc, int x, int y, HICON icon, BYTE state) {
             SetPixel(surface, column, row, result);
         }
     }
-    TransparentBlt(dc, x, y, width, height, surface, 0, 0, width, height, 0);
+    KeyedCopy(dc, x, y, width, height, surface, 0);
 }
 
 }  // namespace vendaxo::skin
