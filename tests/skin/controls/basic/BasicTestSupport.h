@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 
 namespace vendaxo::skin::test {
 
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 inline constexpr COLORREF kFrameColour = RGB(40, 90, 140);
 inline constexpr COLORREF kCacheMarker = RGB(250, 0, 5);
 
@@ -26,10 +29,11 @@ inline constexpr COLORREF kCacheMarker = RGB(250, 0, 5);
 PooledMemoryDc FilledPoolDc(int width, int height, COLORREF colour);
 
 // A borderless popup at a screen position, registered in the skin's registry, with its
-// frame picture in kFrameColour and its background cache in kCacheMarker.
+// frame picture in kFrameColour and its background cache in kCacheMarker. An unskinned
+// one is the same window left out of the registry, to compare with.
 class SkinnedHost {
 public:
-    SkinnedHost(int x = 40, int y = 40, int width = 420, int height = 320);
+    SkinnedHost(int x = 40, int y = 40, int width = 640, int height = 420, bool skinned = true);
     ~SkinnedHost();
     SkinnedHost(const SkinnedHost&) = delete;
     SkinnedHost& operator=(const SkinnedHost&) = delete;
@@ -68,6 +72,15 @@ class SkinModuleTest : public vendaxo::test::GdiplusTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+};
+
+// The same with one skinned host, made once the skin has started.
+class HostedSkinTest : public SkinModuleTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<SkinnedHost> host_;
 };
 
 // Records the messages that reach a window's own procedure (the one the skin passes
