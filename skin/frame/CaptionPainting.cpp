@@ -3,6 +3,7 @@
 #include "skin/frame/CaptionButtonMouse.h"
 #include "skin/frame/CaptionButtons.h"
 #include "skin/frame/ChildSkins.h"
+#include "skin/frame/FrameCanvas.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/HaloText.h"
 
@@ -13,6 +14,8 @@
 
 #include "base/GdiObjects.h"
 #include "gdiplus/Wrappers.h"
+
+#include <optional>
 
 namespace vendaxo::skin {
 namespace {
@@ -108,7 +111,7 @@ void DrawPressed(SkinRegistryEntry& entry, int registryIndex, const CaptionButto
         return;
     }
     const ButtonGeometry box = ButtonOf(entry, button);
-    graphics.CreateFromHDC(entry.frameDc.get());
+    std::optional<FrameCanvas> canvas(std::in_place, entry.frameDc.get(), graphics);
     RestoreFromCaptionCache(registryIndex, {box.x, box.y, box.x + box.width, box.y + box.height});
     gdiplus::GraphicsPathWrapper shape;
     shape.CreatePath();
@@ -123,7 +126,7 @@ void DrawPressed(SkinRegistryEntry& entry, int registryIndex, const CaptionButto
         FillVertical(graphics, shape, x, y, y + h, RgbToArgb(kBlack, 80), RgbToArgb(kWhite, 5));
     }
     DrawGlyph(graphics, GlyphOf(entry, *hit), x, y, static_cast<float>(box.width - 1), h);
-    graphics.DeleteGraphics();
+    canvas.reset();
     CopyToWindow(entry, box);
 }
 
@@ -136,14 +139,16 @@ void DrawCaptionTitle(int registryIndex, gdiplus::GraphicsWrapper& graphics, boo
         return;
     }
     const TitleGeometry title = TitleOf(*entry);
+    std::optional<FrameCanvas> canvas;
     if (!inRender) {
-        graphics.CreateFromHDC(entry->frameDc.get());
+        canvas.emplace(entry->frameDc.get(), graphics);
         RestoreFromCaptionCache(registryIndex,
                                 {title.x, title.y, title.x + title.width, title.y + kTitleHeight});
     }
     if (!entry->noCaptionIcon) {
         DrawIconEx(entry->frameDc.get(), title.x, title.y, skinIcon, kIconSize, kIconSize, 0,
                    nullptr, DI_NORMAL);
+        GdiFlush();
     }
     const std::string caption = text ? *text : ControlText(entry->window);
     const float left =
@@ -172,7 +177,7 @@ void DrawCaptionTitle(int registryIndex, gdiplus::GraphicsWrapper& graphics, boo
     if (inRender) {
         return;
     }
-    graphics.DeleteGraphics();
+    canvas.reset();
     // The copied rows start one above the drawn area.
     const int b = sizingBorderWidth;
     const int x = b + kTitleInset;
@@ -193,8 +198,9 @@ void DrawCaptionButton(int registryIndex, int button, gdiplus::GraphicsWrapper& 
         DrawPressed(*entry, registryIndex, *record, graphics);
         return;
     }
+    std::optional<FrameCanvas> canvas;
     if (!inRender) {
-        graphics.CreateFromHDC(entry->frameDc.get());
+        canvas.emplace(entry->frameDc.get(), graphics);
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     }
     const ButtonGeometry box = ButtonOf(*entry, *record);
@@ -208,7 +214,7 @@ void DrawCaptionButton(int registryIndex, int button, gdiplus::GraphicsWrapper& 
     DrawGlyph(graphics, GlyphOf(*entry, *record), x, y, w, h);
     DrawCaptionButtonSeparators(registryIndex, button, graphics);
     if (!inRender) {
-        graphics.DeleteGraphics();
+        canvas.reset();
         CopyToWindow(*entry, box);
     }
 }
@@ -303,6 +309,7 @@ void RestoreFromCaptionCache(int registryIndex, const RECT& rect) {
     }
     BitBlt(entry->frameDc.get(), rect.left, rect.top, rect.right - rect.left,
            rect.bottom - rect.top, entry->captionSnapshotDc.get(), rect.left, rect.top, SRCCOPY);
+    GdiFlush();
 }
 
 void RestoreFromStatusCache(int registryIndex, const RECT& rect) {
@@ -313,6 +320,7 @@ void RestoreFromStatusCache(int registryIndex, const RECT& rect) {
     BitBlt(entry->frameDc.get(), rect.left, rect.top, rect.right - rect.left,
            rect.bottom - rect.top, entry->statusSnapshotDc.get(),
            rect.left - entry->statusStripRect.x, rect.top - entry->statusStripRect.y, SRCCOPY);
+    GdiFlush();
 }
 
 }  // namespace vendaxo::skin

@@ -1,6 +1,7 @@
 #include "skin/frame/DropShadow.h"
 
 #include "skin/frame/ChildSkins.h"
+#include "skin/frame/FrameCanvas.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/FramePictures.h"
 
@@ -256,7 +257,7 @@ void PaintShadow(HWND shadowWindow) {
     const PooledMemoryDc dc = BitmapToMemoryDc(width, height, {}, false);
     {
         gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(dc.get());
+        const FrameCanvas canvas(dc.get(), graphics, CanvasPixels::Premultiplied);
         const int sides = ReadNumberProp(shadowWindow, prop::kYyckYyWz);
         const int depth = ReadNumberProp(shadowWindow, prop::kYyckYysd);
         const COLORREF colour = static_cast<COLORREF>(ReadProp(shadowWindow, prop::kYyckYyys));

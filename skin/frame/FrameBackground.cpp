@@ -48,6 +48,8 @@ int ModeOf(const SkinRegistryEntry& entry) {
 void FillOpaque(HDC dc, const RECT& area, COLORREF colour) {
     const base::UniqueBrush brush(CreateSolidBrush(colour));
     FillRect(dc, &area, brush.get());
+    // GDI+ draws over these pixels next.
+    GdiFlush();
 }
 
 void DrawPicture(gdiplus::GraphicsWrapper& graphics, const SkinRegistryEntry& entry,

@@ -1,6 +1,7 @@
 #include "skin/frame/FrameRenderer.h"
 
 #include "skin/frame/CaptionPainting.h"
+#include "skin/frame/FrameCanvas.h"
 #include "skin/frame/FrameBackground.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/FramePictures.h"
@@ -103,7 +104,7 @@ void RenderFrame(int registryIndex, HDC target, bool present) {
     entry->frameDc = CreateMemoryDcForRect({0, 0, width, height});
     {
         gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(entry->frameDc.get());
+        const FrameCanvas canvas(entry->frameDc.get(), graphics);
         DrawFrameParts(registryIndex, graphics, width);
     }
     entry->backgroundCacheDc = CreateMemoryDcForRect({0, 0, width, height});

@@ -1,6 +1,7 @@
 #include "skin/frame/MessageBoxPainting.h"
 
 #include "skin/frame/ChildSkins.h"
+#include "skin/frame/FrameCanvas.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/SkinnedMessageBox.h"
 
@@ -12,6 +13,8 @@
 #include "gdiplus/Wrappers.h"
 
 #include <windowsx.h>
+
+#include <optional>
 
 namespace vendaxo::skin {
 namespace {
@@ -212,7 +215,7 @@ void PaintMessageBoxFrame(HWND box) {
     MakeFrameDc(*entry, box, size);
     {
         gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(entry->frameDc.get());
+        const FrameCanvas canvas(entry->frameDc.get(), graphics);
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
         gdiplus::GraphicsPathWrapper outline;
@@ -305,8 +308,9 @@ void PaintMessageBoxCloseButton(int registryIndex, int button, gdiplus::Graphics
     const RECT area = {static_cast<LONG>(record->rect.x), static_cast<LONG>(record->rect.y),
                        static_cast<LONG>(record->rect.x) + static_cast<LONG>(record->rect.width),
                        static_cast<LONG>(record->rect.y) + static_cast<LONG>(record->rect.height)};
+    std::optional<FrameCanvas> canvas;
     if (!inFullPaint) {
-        graphics.CreateFromHDC(entry->frameDc.get());
+        canvas.emplace(entry->frameDc.get(), graphics);
         graphics.SetClipRect(static_cast<float>(area.left), static_cast<float>(area.top + 2),
                              static_cast<float>(area.right - area.left - 2),
                              static_cast<float>(area.bottom - area.top));
@@ -323,7 +327,7 @@ void PaintMessageBoxCloseButton(int registryIndex, int button, gdiplus::Graphics
     if (inFullPaint) {
         return;
     }
-    graphics.DeleteGraphics();
+    canvas.reset();
     const base::WindowDc dc = GetWindowDcWithoutChildren(box);
     BitBlt(dc.get(), area.left, area.top, area.right - area.left, area.bottom - area.top,
            entry->frameDc.get(), area.left, area.top, SRCCOPY);

@@ -1,6 +1,7 @@
 #include "skin/frame/MessageBoxStatics.h"
 
 #include "skin/frame/ChildSkins.h"
+#include "skin/frame/FrameCanvas.h"
 #include "skin/frame/FrameEntry.h"
 
 #include "skin/core/BackgroundComposition.h"
@@ -265,7 +266,7 @@ void PaintMessageBoxStatic(int registryIndex, int itemIndex) {
     }
     {
         gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(picture.get());
+        const FrameCanvas canvas(picture.get(), graphics);
         switch (item->staticKind) {
             case kTextStatic:
                 DrawStaticText(graphics, window, *item, client);

@@ -1,6 +1,7 @@
 #include "skin/frame/StatusPanelPainting.h"
 
 #include "skin/frame/CaptionPainting.h"
+#include "skin/frame/FrameCanvas.h"
 #include "skin/frame/FrameEntry.h"
 
 #include "skin/core/ColourGeometry.h"
@@ -9,6 +10,8 @@
 
 #include "base/GdiObjects.h"
 #include "gdiplus/Wrappers.h"
+
+#include <optional>
 
 namespace vendaxo::skin {
 namespace {
@@ -85,8 +88,9 @@ void DrawStatusPanel(int registryIndex, gdiplus::GraphicsWrapper& graphics, bool
         return;
     }
     const int h = entry->statusBarHeight;
+    std::optional<FrameCanvas> canvas;
     if (!inRender) {
-        graphics.CreateFromHDC(entry->frameDc.get());
+        canvas.emplace(entry->frameDc.get(), graphics);
         RestoreFromStatusCache(registryIndex,
                                {rect->x, rect->y, rect->x + rect->width, rect->y + h});
     }
@@ -106,7 +110,7 @@ void DrawStatusPanel(int registryIndex, gdiplus::GraphicsWrapper& graphics, bool
     if (inRender) {
         return;
     }
-    graphics.DeleteGraphics();
+    canvas.reset();
     const HDC frame = entry->frameDc.get();
     BitBlt(entry->backgroundCacheDc.get(), rect->x, rect->y, rect->width, h, frame, rect->x,
            rect->y, SRCCOPY);
