@@ -82,14 +82,14 @@ LRESULT CALLBACK FrameWindow::Procedure(HWND window, UINT message, WPARAM wParam
     }
     auto* self = reinterpret_cast<FrameWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (self) {
-        LRESULT result = 0;
-        if (self->interceptor_ && self->interceptor_(message, wParam, lParam, result)) {
-            return result;
-        }
         self->messages_.push_back({message, wParam, lParam});
         if (message == WM_NCDESTROY) {
             self->window_ = nullptr;
             SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        }
+        LRESULT result = 0;
+        if (self->interceptor_ && self->interceptor_(message, wParam, lParam, result)) {
+            return result;
         }
     }
     if (Swallowed(message, wParam)) {

@@ -40,7 +40,7 @@ public:
     // The recorded messages of one kind, in order.
     std::vector<RecordedMessage> Of(UINT message) const;
     void ClearMessages() { messages_.clear(); }
-    // Runs for every message before it is recorded; true swallows it with `result`.
+    // Runs for every message after it is recorded; true swallows it with `result`.
     void SetInterceptor(std::function<bool(UINT, WPARAM, LPARAM, LRESULT&)> interceptor) {
         interceptor_ = std::move(interceptor);
     }
