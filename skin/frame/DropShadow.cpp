@@ -248,31 +248,34 @@ void PlaceShadow(HWND window, bool repaint, std::optional<RECT> rect) {
 }
 
 void PaintShadow(HWND shadowWindow) {
+    const PooledMemoryDc picture = ComposeShadow(shadowWindow);
+    LayeredPresentation presentation;
+    presentation.sourceDc = picture.get();
+    PresentLayeredWindow(shadowWindow, presentation);
+}
+
+PooledMemoryDc ComposeShadow(HWND shadowWindow) {
     const HWND owner = ReadHandleProp<HWND>(shadowWindow, prop::kYyckGlck);
     const SkinRegistryEntry* entry = owner ? FrameEntryOf(owner) : nullptr;
     const bool square = entry && !entry->frameShown;
     const RECT client = ClientRectOf(shadowWindow);
     const int width = client.right;
     const int height = client.bottom;
-    const PooledMemoryDc dc = BitmapToMemoryDc(width, height, {}, false);
-    {
-        gdiplus::GraphicsWrapper graphics;
-        const FrameCanvas canvas(dc.get(), graphics, CanvasPixels::Premultiplied);
-        const int sides = ReadNumberProp(shadowWindow, prop::kYyckYyWz);
-        const int depth = ReadNumberProp(shadowWindow, prop::kYyckYysd);
-        const COLORREF colour = static_cast<COLORREF>(ReadProp(shadowWindow, prop::kYyckYyys));
-        const int transparency = ReadNumberProp(shadowWindow, prop::kYyckTmd);
-        if (!entry || !entry->shadowImageOnly) {
-            DrawComputedShadow(graphics, sides, depth, colour, transparency, 0, 0, width, height,
-                               square);
-        }
-        if (entry && !entry->shadowImage.empty()) {
-            DrawShadowPicture(graphics, *entry, shadowWindow, width, height);
-        }
+    PooledMemoryDc picture = BitmapToMemoryDc(width, height, {}, false);
+    gdiplus::GraphicsWrapper graphics;
+    const FrameCanvas canvas(picture.get(), graphics, CanvasPixels::Premultiplied);
+    const int sides = ReadNumberProp(shadowWindow, prop::kYyckYyWz);
+    const int depth = ReadNumberProp(shadowWindow, prop::kYyckYysd);
+    const COLORREF colour = static_cast<COLORREF>(ReadProp(shadowWindow, prop::kYyckYyys));
+    const int transparency = ReadNumberProp(shadowWindow, prop::kYyckTmd);
+    if (!entry || !entry->shadowImageOnly) {
+        DrawComputedShadow(graphics, sides, depth, colour, transparency, 0, 0, width, height,
+                           square);
     }
-    LayeredPresentation presentation;
-    presentation.sourceDc = dc.get();
-    PresentLayeredWindow(shadowWindow, presentation);
+    if (entry && !entry->shadowImage.empty()) {
+        DrawShadowPicture(graphics, *entry, shadowWindow, width, height);
+    }
+    return picture;
 }
 
 void DrawComputedShadow(gdiplus::GraphicsWrapper& target, int sides, int depth, COLORREF colour,

@@ -4,6 +4,8 @@
 // window, kept around it with a margin of the shadow depth and painted with per-pixel
 // alpha from a computed blurred outline, a shadow picture, or both.
 
+#include "skin/core/MemoryDcPool.h"
+
 #include "base/Text.h"
 
 #include <windows.h>
@@ -46,7 +48,11 @@ HWND CreateShadowWindow(HWND window, int depth, COLORREF colour, int transparenc
 // Moves a visible shadow around the window's rectangle, or around `rect` (screen
 // coordinates) when given.
 void PlaceShadow(HWND window, bool repaint = false, std::optional<RECT> rect = std::nullopt);
+// Presents the shadow's picture on its layered window.
 void PaintShadow(HWND shadowWindow);
+// The shadow's picture, premultiplied, at the shadow window's size: the computed shadow
+// from its properties and its owner's shadow picture.
+[[nodiscard]] PooledMemoryDc ComposeShadow(HWND shadowWindow);
 // Draws the blurred outline at (x, y) into the target; a depth below 1 draws nothing.
 void DrawComputedShadow(gdiplus::GraphicsWrapper& target, int sides, int depth, COLORREF colour,
                         int transparency, int x, int y, int width, int height,
