@@ -58,7 +58,7 @@ LayeredPanel::LayeredPanel() = default;
 
 LayeredPanel::~LayeredPanel() {
     // The window's procedure must not reach an object that is gone.
-    if (IsAttached()) {
+    if (IsAttached() && ownsAttachment_) {
         Close();
     }
 }
@@ -157,6 +157,7 @@ int LayeredPanel::Attach(HWND window, int shape, int glowEdges, int border,
         return 0;
     }
     previousProc_ = PreviousProcedure(window, prop::kWxkHProc);
+    ownsAttachment_ = true;
     return index;
 }
 
@@ -199,6 +200,7 @@ void LayeredPanel::ResetForDetach() {
     ClearLayers();
     window_ = nullptr;
     previousProc_ = nullptr;
+    ownsAttachment_ = false;
     shape_ = 0;
     glowEdges_ = 0;
     glowColour_ = 0;

@@ -269,6 +269,8 @@ private:
     std::vector<TextLayer> textLayers_;
     int hasSkinImage_ = 0;
     NinePartImage skinImage_;
+    // Set by Attach, whose thunks lead to this object; a copy shares the window only.
+    bool ownsAttachment_ = false;
 };
 
 // Whether the window has at least one child window.

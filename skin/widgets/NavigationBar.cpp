@@ -17,7 +17,7 @@ NavigationBar::NavigationBar() = default;
 
 NavigationBar::~NavigationBar() {
     // The window's procedure must not reach an object that is gone.
-    if (IsAttached()) {
+    if (IsAttached() && ownsAttachment_) {
         Detach();
     }
 }
@@ -128,6 +128,7 @@ int NavigationBar::Attach(HWND window, int itemWidth, int itemHeight, COLORREF c
         return 0;
     }
     previousProc_ = PreviousProcedure(window, prop::kHwHProc);
+    ownsAttachment_ = true;
     ++attachGeneration_;
     return index;
 }
@@ -156,6 +157,7 @@ void NavigationBar::ResetForDetach() {
     tooltip_ = TooltipWindow();
     window_ = nullptr;
     previousProc_ = nullptr;
+    ownsAttachment_ = false;
     itemWidth_ = 0;
     itemHeight_ = 0;
     captionColour_ = 0;

@@ -211,6 +211,8 @@ private:
     COLORREF separatorGradientColour_ = 0;
     int separatorGradient_ = 0;
     NinePartImage skinImage_;
+    // Set by Attach, whose thunks lead to this object; a copy shares the window only.
+    bool ownsAttachment_ = false;
     base::UniqueTimer hoverTimer_;
     unsigned attachGeneration_ = 0;
 };
