@@ -273,6 +273,9 @@ private:
     bool ownsAttachment_ = false;
 };
 
+// How long frame `frame` (from 1) of an animated layer shows; a frame past the layer's
+// delays takes its last one.
+UINT FrameDelayMs(const AnimatedLayer& layer, int frame);
 // Whether the window has at least one child window.
 bool HasChildWindows(HWND window);
 // Excludes every visible, non-transparent child of the window from the graphics' clip.

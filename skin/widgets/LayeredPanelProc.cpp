@@ -18,16 +18,16 @@ constexpr UINT kZeroDelayStandIn = 7;
 constexpr int kIndexShift = 16;
 constexpr UINT_PTR kLowWordMask = 0xFFFF;
 
-// The delay of a frame; a picture with fewer delays than frames repeats its last one.
+}  // namespace
+
 UINT FrameDelayMs(const AnimatedLayer& layer, int frame) {
     if (layer.delays.empty()) {
         return kZeroDelayStandIn * kMsPerDelayUnit;
     }
+    // A picture may have fewer delays than frames.
     const int last = static_cast<int>(layer.delays.size());
     return layer.delays[static_cast<size_t>(std::clamp(frame, 1, last) - 1)] * kMsPerDelayUnit;
 }
-
-}  // namespace
 
 LRESULT LayeredPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     // Read before anything runs: the panel may detach while it handles the message.

@@ -178,8 +178,10 @@ TEST_F(NavigationBarTest, AttachingTwiceNeverSubclassesTwiceAndAHeldWindowIsRefu
     const WNDPROC original = ProcedureOf(canvas_);
     AttachApplicationBar();
     const HWND firstTooltip = bar_.Tooltip().GetWindow();
+    const int firstIndex = bar_.GetControlIndex();
     const int index = bar_.Attach(canvas_, 85, 85, 0, 0, 255, 1);
-    EXPECT_EQ(index, bar_.GetControlIndex());
+    EXPECT_EQ(index, firstIndex) << "its own record again";
+    EXPECT_EQ(controlTable.Count(), 1);
     EXPECT_EQ(PreviousProcedure(canvas_, prop::kHwHProc), original);
     EXPECT_FALSE(IsWindow(firstTooltip));
     // A message reaches the window's own procedure once, not in an endless chain.

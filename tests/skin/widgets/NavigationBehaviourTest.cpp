@@ -248,6 +248,31 @@ TEST_F(NavigationBehaviourTest, AFadeOfARemovedItemDrawsNothing) {
     EXPECT_EQ(PixelAt(bar_.GetMemoryDc(), GlossX(3), kGlossY), before);
 }
 
+TEST_F(NavigationBehaviourTest, AnItemBelowTheClientAreaIsNeverDrawn) {
+    host_.entry().frameDc = SolidPoolDc(600, 500, RGB(40, 80, 120));
+    HWND column = CreateChild(host_.window(), 500, 0, 90, 100);
+    NavigationBar bar;
+    ASSERT_GE(bar.Attach(column, 85, 85, 0, 0, 255, 0, kColumnBar), 1);
+    for (const char* caption : {"A", "B", "C"}) {
+        bar.AddItem({}, caption);
+    }
+    PaintNow(column);
+    std::vector<COLORREF> bottom;
+    for (int y = 90; y < 100; ++y) {
+        bottom.push_back(PixelAt(bar.GetMemoryDc(), 40, y));
+    }
+    SendMessageA(column, WM_MOUSEMOVE, 0, PointAt(40, 200));
+    ASSERT_EQ(bar.HoveredItem(), 3);
+    SendMessageA(column, WM_MOUSEHOVER, 0, 0);
+    for (int tick = 0; tick < 8; ++tick) {
+        SendMessageA(column, WM_TIMER, reinterpret_cast<WPARAM>(column), 0);
+    }
+    SendMessageA(column, WM_LBUTTONDOWN, MK_LBUTTON, PointAt(40, 200));
+    for (int y = 90; y < 100; ++y) {
+        EXPECT_EQ(PixelAt(bar.GetMemoryDc(), 40, y), bottom[static_cast<size_t>(y - 90)]) << y;
+    }
+}
+
 // Routines that take the bar away while it is inside a click or a selection.
 HWND windowToDestroy = nullptr;
 LONG_PTR CALLBACK DestroyTheBarWindow(LONG_PTR) {
