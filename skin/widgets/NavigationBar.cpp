@@ -29,6 +29,7 @@ void NavigationBar::Initialize() {
 
 void NavigationBar::Destroy() {
     ClearContents();
+    pictures_.Clear();
     tooltip_ = TooltipWindow();
     captionFont_.clear();
     fadeIn_ = {};
@@ -165,6 +166,7 @@ void NavigationBar::ResetForDetach() {
     backgroundColour_ = 0;
     backgroundAlpha_ = 0;
     ClearContents();
+    pictures_.Clear();
     itemUnderMouse_ = 0;
     hoveredItem_ = 0;
     clickHandler_ = 0;

@@ -13,6 +13,7 @@
 #include "skin/core/SkinRecords.h"
 #include "skin/core/SkinnedControlBase.h"
 #include "skin/core/TooltipWindow.h"
+#include "skin/widgets/NavigationItemPictures.h"
 
 #include <windows.h>
 
@@ -160,9 +161,16 @@ private:
     void StartFadeOut(int item);
     void ClearSelectionMarks(std::vector<int>* cleared);
     void StopHoverTimer() { hoverTimer_.reset(); }
-    // Picture and caption of an item, onto the graphics of the kept picture.
+    // The zone divider and state look of drawn mode, from a kept picture where there is
+    // one. Returns whether the item's clip still holds afterwards.
+    bool DrawItemLook(gdiplus::GraphicsWrapper& graphics, const NavigationItem& item,
+                      const ItemBox& box, bool pressed, int alpha, bool divider);
+    // Picture, caption and zone arrow, from a kept picture unless the picture is a file.
+    void DrawItemContentLayer(gdiplus::GraphicsWrapper& graphics, const NavigationItem& item,
+                              const ItemBox& box, int inset, bool clippedToBox);
     void DrawItemContent(gdiplus::GraphicsWrapper& graphics, const NavigationItem& item,
                          const ItemBox& box, int inset);
+    COLORREF PlainCaptionColour(const NavigationItem& item) const;
     void DrawItemCaption(gdiplus::GraphicsWrapper& graphics, const NavigationItem& item,
                          const Gdiplus::RectF& layout, int alignment, int lineAlignment);
 
@@ -214,6 +222,7 @@ private:
     // Set by Attach, whose thunks lead to this object; a copy shares the window only.
     bool ownsAttachment_ = false;
     base::UniqueTimer hoverTimer_;
+    ItemPictureCaches pictures_;
     unsigned attachGeneration_ = 0;
 };
 

@@ -91,11 +91,13 @@ void NavigationBar::DrawItem(int index, gdiplus::GraphicsWrapper& graphics, int 
 
     const bool selected = item.selected != 0;
     const bool disabled = item.disabled != 0;
-    if (item.zoneWidth >= 1 && (hovered || pressed || selected) && !disabled) {
-        DrawZoneDivider(graphics, box, item.zoneX);
-    }
+    const bool divider = item.zoneWidth >= 1 && (hovered || pressed || selected) && !disabled;
     int inset = 0;
+    bool clippedToBox = true;
     if (hasSkinImage_) {
+        if (divider) {
+            DrawZoneDivider(graphics, box, item.zoneX);
+        }
         skinImage_.SetRect(box.x, box.y, box.width, box.height);
         inset = skinImage_.GetOption2();
         if ((hovered || pressed) && !disabled) {
@@ -104,18 +106,10 @@ void NavigationBar::DrawItem(int index, gdiplus::GraphicsWrapper& graphics, int 
             skinImage_.DrawState3(graphics);
         }
     } else if (!disabled) {
-        if (selected || pressed) {
-            DrawSelectedLook(graphics, box,
-                             {pressed, orientation_ == kRowBar && !item.checkable,
-                              item.checkable != 0});
-        } else {
-            DrawHoverLook(graphics, box, item.layout, alpha.value_or(0));
-        }
+        clippedToBox =
+            DrawItemLook(graphics, item, box, pressed, alpha.value_or(0), divider);
     }
-    DrawItemContent(graphics, item, box, inset);
-    if (item.zoneWidth > 0) {
-        DrawZoneArrow(graphics, box, item.zoneX);
-    }
+    DrawItemContentLayer(graphics, item, box, inset, clippedToBox);
     if (composing) {
         return;
     }
@@ -133,6 +127,114 @@ void NavigationBar::DrawItem(int index, gdiplus::GraphicsWrapper& graphics, int 
                                            static_cast<BYTE>(*alpha))) {
         BitBlt(target, box.x, box.y, box.width, box.height + kShadowBand, picture, box.x, box.y,
                SRCCOPY);
+    }
+}
+
+bool NavigationBar::DrawItemLook(gdiplus::GraphicsWrapper& graphics, const NavigationItem& item,
+                                 const ItemBox& box, bool pressed, int alpha, bool divider) {
+    const bool selected = item.selected != 0;
+    const bool marked = selected || pressed;
+    const SelectedLook selectedLook{pressed, orientation_ == kRowBar && !item.checkable,
+                                    item.checkable != 0};
+    ItemLookKey key;
+    key.width = box.width;
+    key.height = box.height;
+    key.smoothingMode = graphics.GetSmoothingMode();
+    key.dividerX = divider ? item.zoneX : -1;
+    if (marked) {
+        key.look = pressed ? ItemLook::kPressed : ItemLook::kSelected;
+        key.shadowBand = selectedLook.shadowBand;
+        key.checkable = selectedLook.checkable;
+    } else {
+        key.layout = item.layout;
+        key.alpha = alpha;
+    }
+    const auto drawLook = [&](gdiplus::GraphicsWrapper& target, const ItemBox& at) {
+        if (divider) {
+            DrawZoneDivider(target, at, item.zoneX);
+        }
+        if (marked) {
+            DrawSelectedLook(target, at, selectedLook);
+        } else {
+            DrawHoverLook(target, at, item.layout, alpha);
+        }
+    };
+    if (marked || alpha > 0 || divider) {
+        const ItemBox origin{0, 0, box.width, box.height, 0};
+        const BlendPicture* look = pictures_.looks.Get(
+            key, box.width, box.height + kShadowBand, [&](gdiplus::GraphicsWrapper& target) {
+                target.SetSmoothingMode(key.smoothingMode);
+                target.SetClipRect(0, 0, F(box.width), F(box.height));
+                drawLook(target, origin);
+            });
+        if (!look) {
+            drawLook(graphics, box);
+            return marked && !selectedLook.shadowBand && !selectedLook.checkable;
+        }
+        graphics.Flush();
+        look->BlendOnto(memoryDc_.get(), box.x, box.y);
+    }
+    // What the look leaves on the graphics: its clip, and anti-aliasing after a hover
+    // gloss of layout 1.
+    if (!marked && item.layout == 1) {
+        graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    }
+    const bool clipStays = marked && !selectedLook.shadowBand && !selectedLook.checkable;
+    if (!clipStays) {
+        graphics.ResetClip();
+    }
+    return clipStays;
+}
+
+void NavigationBar::DrawItemContentLayer(gdiplus::GraphicsWrapper& graphics,
+                                         const NavigationItem& item, const ItemBox& box,
+                                         int inset, bool clippedToBox) {
+    const bool drawsSomething = !item.caption.empty() || !item.image.empty() ||
+                                !item.imageFile.empty() || item.zoneWidth > 0;
+    if (!drawsSomething) {
+        return;
+    }
+    // A file picture is read from its file at every paint.
+    if (item.imageFile.empty()) {
+        ItemContentKey key;
+        key.width = box.width;
+        key.height = box.height;
+        key.topFraction = box.top - F(box.y);
+        key.clippedToBox = clippedToBox;
+        key.layout = item.layout;
+        key.caption = item.caption;
+        key.image = item.image;
+        key.disabled = item.disabled;
+        key.zoneX = item.zoneX;
+        key.zoneWidth = item.zoneWidth;
+        key.inset = inset;
+        key.font = captionFont_;
+        key.fontSize = captionFontSize_;
+        key.plainColour = PlainCaptionColour(item);
+        key.textColour = glowTextColour_;
+        key.haloColour = glowColour_;
+        key.haloCaptions = haloCaptions_;
+        key.glowCaptions = glowCaptions_;
+        const ItemBox origin{0, 0, box.width, box.height, key.topFraction};
+        const BlendPicture* content = pictures_.contents.Get(
+            key, box.width, box.height + kShadowBand, [&](gdiplus::GraphicsWrapper& target) {
+                if (clippedToBox) {
+                    target.SetClipRect(0, 0, F(box.width), F(box.height));
+                }
+                DrawItemContent(target, item, origin, inset);
+                if (item.zoneWidth > 0) {
+                    DrawZoneArrow(target, origin, item.zoneX);
+                }
+            });
+        if (content) {
+            graphics.Flush();
+            content->BlendOnto(memoryDc_.get(), box.x, box.y);
+            return;
+        }
+    }
+    DrawItemContent(graphics, item, box, inset);
+    if (item.zoneWidth > 0) {
+        DrawZoneArrow(graphics, box, item.zoneX);
     }
 }
 
@@ -185,6 +287,13 @@ void NavigationBar::DrawItemContent(gdiplus::GraphicsWrapper& graphics, const Na
     }
 }
 
+COLORREF NavigationBar::PlainCaptionColour(const NavigationItem& item) const {
+    if (item.disabled) {
+        return kDisabledCaption;
+    }
+    return themeCaptions_ ? ~themeBaseColour : captionColour_;
+}
+
 void NavigationBar::DrawItemCaption(gdiplus::GraphicsWrapper& graphics, const NavigationItem& item,
                                     const Gdiplus::RectF& layout, int alignment,
                                     int lineAlignment) {
@@ -207,14 +316,8 @@ void NavigationBar::DrawItemCaption(gdiplus::GraphicsWrapper& graphics, const Na
         DrawGlowText(graphics, item.caption, layout, textColour, haloColour, style);
         return;
     }
-    COLORREF plain = captionColour_;
-    if (disabled) {
-        plain = kDisabledCaption;
-    } else if (themeCaptions_) {
-        plain = ~themeBaseColour;
-    }
     gdiplus::SolidBrushWrapper brush;
-    brush.CreateSolidFill(RgbToArgb(plain));
+    brush.CreateSolidFill(RgbToArgb(PlainCaptionColour(item)));
     gdiplus::FontWrapper font;
     font.CreateFontFromFamilyName(captionFont_, size);
     gdiplus::StringFormatWrapper format;

@@ -85,20 +85,31 @@ TEST_F(WidgetResourcesTest, BarRepaintsAndFadeStepsEndWhereTheyStarted) {
     const auto moveTo = [&](int item) {
         SendMessageA(canvas_, WM_MOUSEMOVE, 0, PointAt((item - 1) * 90 + 40, 40));
     };
+    const auto repaints = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            bar.Redraw();
+            PaintNow(canvas_);
+        }
+    };
+    // Every step of a fade in, and of one out, in turn on items 2 and 3.
+    const auto fadeSteps = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            if (i % 8 == 0) {
+                moveTo(i % 16 == 0 ? 3 : 2);
+            }
+            tick();
+        }
+    };
     moveTo(2);
     SendMessageA(canvas_, WM_MOUSEHOVER, 0, 0);
-    tick();
+    // The bar keeps the looks and pictures it has drawn once.
+    repaints(2);
+    fadeSteps(32);
 
     const Counts before = Now();
-    for (int i = 0; i < 1000; ++i) {
-        bar.Redraw();
-        PaintNow(canvas_);
-    }
+    repaints(1000);
     ExpectSame(before, Now());
-    for (int i = 0; i < 1000; ++i) {
-        moveTo(i % 2 == 0 ? 3 : 2);
-        tick();
-    }
+    fadeSteps(1000);
     ExpectSame(before, Now());
 }
 

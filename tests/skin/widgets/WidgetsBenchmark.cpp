@@ -161,37 +161,48 @@ int main() {
         PaintNow(window);
     }
 
-    const size_t poolBefore = memoryDcPool.size();
-    const int objectsBefore = LiveGdiObjectCount();
-
-    const double plainPaint = MsPerRun(kPaints, [&] { PaintNow(plainWindow); });
-    const double barFull = MsPerRun(kPaints, [&] {
-        bar.Redraw();
-        PaintNow(canvas);
-    });
-    const double barCached = MsPerRun(kPaints, [&] { PaintNow(canvas); });
-    const double tabPlain = MsPerRun(kPaints, [&] { PaintNow(plainTab); });
-    const double tabFull = MsPerRun(kPaints, [&] {
-        tabPanel.Redraw();
-        PaintNow(skinnedTab);
-    });
-
     // A fade runs 8 ticks after the mouse moves onto another item; each tick draws the
     // item fading in and the one fading out.
     const auto tick = [&] { SendMessageA(canvas, WM_TIMER, reinterpret_cast<WPARAM>(canvas), 0); };
-    SendMessageA(canvas, WM_MOUSEMOVE, 0, MAKELPARAM(40, 40));
-    SendMessageA(canvas, WM_MOUSEHOVER, 0, 0);
     int item = 1;
-    const double fadeCycle = MsPerRun(kSteps / 8, [&] {
+    const auto fadeCycle = [&] {
         item = item % 5 + 1;
         SendMessageA(canvas, WM_MOUSEMOVE, 0, MAKELPARAM((item - 1) * 90 + 40, 40));
         for (int step = 0; step < 8; ++step) {
             tick();
         }
-    });
-    const double fadeStep = fadeCycle / 8;
-    const double animationTick =
-        MsPerRun(kSteps, [&] { SendMessageA(animationWindow, WM_TIMER, 1 << 16, 0); });
+    };
+    const auto fullBarPaint = [&] {
+        bar.Redraw();
+        PaintNow(canvas);
+    };
+    const auto fullTabPaint = [&] {
+        tabPanel.Redraw();
+        PaintNow(skinnedTab);
+    };
+    const auto animationTick = [&] { SendMessageA(animationWindow, WM_TIMER, 1 << 16, 0); };
+    SendMessageA(canvas, WM_MOUSEMOVE, 0, MAKELPARAM(40, 40));
+    SendMessageA(canvas, WM_MOUSEHOVER, 0, 0);
+    // Every path once, so that what the controls keep between paints is made before the
+    // counts are read.
+    for (int i = 0; i < 5; ++i) {
+        fadeCycle();
+    }
+    fullBarPaint();
+    PaintNow(canvas);
+    fullTabPaint();
+    animationTick();
+
+    const size_t poolBefore = memoryDcPool.size();
+    const int objectsBefore = LiveGdiObjectCount();
+
+    const double plainPaint = MsPerRun(kPaints, [&] { PaintNow(plainWindow); });
+    const double barFull = MsPerRun(kPaints, fullBarPaint);
+    const double barCached = MsPerRun(kPaints, [&] { PaintNow(canvas); });
+    const double tabPlain = MsPerRun(kPaints, [&] { PaintNow(plainTab); });
+    const double tabFull = MsPerRun(kPaints, fullTabPaint);
+    const double fadeStep = MsPerRun(kSteps / 8, fadeCycle) / 8;
+    const double tickMs = MsPerRun(kSteps, animationTick);
 
     const size_t poolAfter = memoryDcPool.size();
     const int objectsAfter = LiveGdiObjectCount();
@@ -210,7 +221,7 @@ int main() {
                 "2 ms)\n",
                 fadeStep, 100 * fadeStep / kTickMs, kTickMs);
     std::printf("animation tick (64 x 64 frame):    %8.3f ms  (%.1f%% of a %.0f ms tick)\n",
-                animationTick, 100 * animationTick / kTickMs, kTickMs);
+                tickMs, 100 * tickMs / kTickMs, kTickMs);
     std::printf("memory-DC pool before %zu, after %zu\n", poolBefore, poolAfter);
     std::printf("live GDI objects before %d, after %d\n", objectsBefore, objectsAfter);
     const bool balanced = poolAfter == poolBefore && objectsAfter == objectsBefore;
