@@ -142,6 +142,17 @@ TEST_F(LayeredPanelTest, AttachingTwiceKeepsOneChainAndAHeldWindowIsRefused) {
     EXPECT_EQ(ProcedureOf(window_), controlTable.At(index)->windowProcThunk.Entry());
 }
 
+TEST_F(LayeredPanelTest, HoverAndLeaveRoutinesGetTheWindow) {
+    ASSERT_GE(panel_.Attach(window_), 1);
+    panel_.SetHoverHandler(RecordingRoutine<0>());
+    panel_.SetLeaveHandler(RecordingRoutine<1>());
+    SendMessageA(window_, WM_MOUSEHOVER, 0, 0);
+    SendMessageA(window_, WM_MOUSELEAVE, 0, 0);
+    const std::vector<LONG_PTR> once{reinterpret_cast<LONG_PTR>(window_)};
+    EXPECT_EQ(RoutineCalls<0>(), once);
+    EXPECT_EQ(RoutineCalls<1>(), once);
+}
+
 TEST_F(LayeredPanelTest, AReleasedPictureIsNeverLeftInWxkCj) {
     ASSERT_GE(panel_.Attach(window_), 1);
     PaintNow(window_);

@@ -1,6 +1,7 @@
 // The navigation bar object: attaching and detaching, items and their boxes,
 // separators, hiding, and the pages it docks.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,34 @@ TEST_F(NavigationBarTest, SelectionOutsideTabModeNeedsACheckableItem) {
     bar_.AddItem({}, "zone", 0, {}, 1);
     EXPECT_EQ(bar_.Item(3)->zoneX, 70);
     EXPECT_EQ(bar_.Item(3)->zoneWidth, 13);
+}
+
+// The tooltip's tool of an id, read back from the tooltip window.
+RECT ToolRect(const TooltipWindow& tooltip, UINT id) {
+    TOOLINFOA tool{};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.hwnd = tooltip.GetOwner();
+    tool.uId = id;
+    if (!SendMessageA(tooltip.GetWindow(), TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool))) {
+        return {-1, -1, -1, -1};
+    }
+    return tool.rect;
+}
+
+TEST_F(NavigationBarTest, ItemsWithTooltipTextGetToolsThatFollowTheirBoxes) {
+    ASSERT_GE(bar_.Attach(canvas_, 85, 85), 1);
+    bar_.AddItem({}, "A", 0, "first");
+    bar_.AddItem({}, "B");
+    bar_.AddItem({}, "C", 0, "third");
+    EXPECT_EQ(bar_.Tooltip().GetToolCount(), 2);
+    EXPECT_EQ(ToolRect(bar_.Tooltip(), 3).left, 180);
+    EXPECT_EQ(ToolRect(bar_.Tooltip(), 3).right, 265);
+    // Inserting before item 1 places every box again; the tools keep their ids.
+    bar_.AddItem({}, "new", 0, "new", 0, 0, 0, 40, {}, nullptr, 1);
+    EXPECT_EQ(bar_.Tooltip().GetToolCount(), 3);
+    EXPECT_EQ(ToolRect(bar_.Tooltip(), 1).right, 40);
+    EXPECT_EQ(ToolRect(bar_.Tooltip(), 3).left, 135);
+    EXPECT_EQ(ToolRect(bar_.Tooltip(), 3).right, 220);
 }
 
 TEST_F(NavigationBarTest, RemovingAnItemDropsTheSeparatorsPastTheNewEnd) {
