@@ -5,7 +5,8 @@
 namespace vendaxo::skin {
 
 int FindFreeControlRecord() {
-    return controlTable.FindIndex([](const ControlTableRecord& record) { return record.free != 0; });
+    return controlTable.FindIndex(
+        [](const ControlTableRecord& record) { return record.free != 0; });
 }
 
 bool IsHeldByAnotherControl(HWND window, int ownIndex) {

@@ -68,8 +68,8 @@ gdiplus::BitmapWrapper WhiteComposite(const gdiplus::BitmapWrapper& picture, int
         gdiplus::GraphicsWrapper graphics;
         graphics.GetImageGraphicsContext(composite);
         graphics.GraphicsClear(kOpaqueWhite);
-        graphics.DrawImageRect(picture, 0, 0, static_cast<float>(width),
-                               static_cast<float>(height), Gdiplus::UnitPixel);
+        graphics.DrawImageRect(picture, 0, 0, static_cast<float>(width), static_cast<float>(height),
+                               Gdiplus::UnitPixel);
     }
     return composite;
 }
@@ -89,8 +89,8 @@ void GreyPixels(const gdiplus::BitmapWrapper& composite, const gdiplus::BitmapWr
 }  // namespace
 
 base::UniqueIcon LoadIconFromFile(const std::string& path) {
-    return base::UniqueIcon(static_cast<HICON>(
-        LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
+    return base::UniqueIcon(
+        static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE)));
 }
 
 base::Bytes GreyIconToPng(HICON icon, bool grey) {

@@ -111,9 +111,9 @@ void LayeredPanel::Redraw() {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
-int LayeredPanel::Attach(HWND window, int shape, int glowEdges, int border,
-                         COLORREF dividerColour, const base::Bytes& backgroundImage,
-                         int imageMode, const NinePartImage& skinImage) {
+int LayeredPanel::Attach(HWND window, int shape, int glowEdges, int border, COLORREF dividerColour,
+                         const base::Bytes& backgroundImage, int imageMode,
+                         const NinePartImage& skinImage) {
     const int ownIndex = IsAttached() ? GetControlIndex() : 0;
     if (!IsWindow(window) || IsHeldByAnotherControl(window, ownIndex)) {
         return 0;

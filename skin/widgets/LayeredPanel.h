@@ -53,9 +53,9 @@ struct AnimatedLayer {
     int height = 0;
     int timerId = 0;  // the layer's index in the high word
     int frameCount = 0;
-    int currentFrame = 0;       // 1-based: the frame the next tick draws
-    std::vector<UINT> delays;   // hundredths of a second per frame
-    int shownFrame = 0;         // 0-based: the frame last selected
+    int currentFrame = 0;      // 1-based: the frame the next tick draws
+    std::vector<UINT> delays;  // hundredths of a second per frame
+    int shownFrame = 0;        // 0-based: the frame last selected
     int paused = 0;
     int free = 0;
     base::UniqueTimer timer;
@@ -188,7 +188,8 @@ public:
     void PaintBackground(const RECT& rect, gdiplus::GraphicsWrapper& graphics, bool ready,
                          bool blit = false);
     void PaintGlow(gdiplus::GraphicsWrapper& graphics, int edges);
-    void PaintGradient(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& path);
+    void PaintGradient(gdiplus::GraphicsWrapper& graphics,
+                       const gdiplus::GraphicsPathWrapper& path);
     bool RemoveAnimatedLayer(int index);
     void RemoveAnimatedLayers();
     // Copies a rectangle of the picture without animation frames into `dc`.

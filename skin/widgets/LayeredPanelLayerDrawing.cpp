@@ -160,9 +160,8 @@ void LayeredPanel::DrawAnimatedFrame(int index, bool blit) {
             picture.ImageSelectActiveFrame(gdiplus::kFrameDimensionTime,
                                            static_cast<UINT>(layer->shownFrame));
         }
-        graphics.DrawImageRect(picture, static_cast<float>(layer->x),
-                               static_cast<float>(layer->y), static_cast<float>(layer->width),
-                               static_cast<float>(layer->height));
+        graphics.DrawImageRect(picture, static_cast<float>(layer->x), static_cast<float>(layer->y),
+                               static_cast<float>(layer->width), static_cast<float>(layer->height));
     }
     if (blit) {
         BlitToWindow(rect);

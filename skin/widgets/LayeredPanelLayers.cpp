@@ -81,8 +81,8 @@ bool LayeredPanel::SetSkinImage(const NinePartImage& image, bool redraw) {
     return true;
 }
 
-int LayeredPanel::AddImageLayer(const base::Bytes& picture, int x, int y,
-                                std::optional<int> width, std::optional<int> height, bool draw) {
+int LayeredPanel::AddImageLayer(const base::Bytes& picture, int x, int y, std::optional<int> width,
+                                std::optional<int> height, bool draw) {
     if (picture.empty()) {
         return 0;
     }
@@ -233,9 +233,10 @@ int LayeredPanel::AddAnimatedLayer(const base::Bytes& picture, int x, int y,
     int chosen = 0;
     if (!index || animatedLayers_.empty()) {
         chosen = static_cast<int>(
-            std::find_if(animatedLayers_.begin(), animatedLayers_.end(),
-                         [](const AnimatedLayer& layer) { return layer.free != 0; }) -
-            animatedLayers_.begin()) + 1;
+                     std::find_if(animatedLayers_.begin(), animatedLayers_.end(),
+                                  [](const AnimatedLayer& layer) { return layer.free != 0; }) -
+                     animatedLayers_.begin()) +
+                 1;
         if (chosen > AnimatedLayerCount()) {
             AnimatedLayer fresh;
             fresh.delays = {0};

@@ -120,8 +120,8 @@ void LayeredPanel::Repaint(HDC dc) {
             const Argb dark = RgbToArgb(dividerColour_, kDividerAlpha);
             if (horizontal) {
                 DrawLine(graphics, dark, 0, h / 2, w, h / 2);
-                DrawLine(graphics, RgbToArgb(kWhite, kHorizontalDividerLightAlpha), 0, h / 2 - 1,
-                         w, h / 2 - 1);
+                DrawLine(graphics, RgbToArgb(kWhite, kHorizontalDividerLightAlpha), 0, h / 2 - 1, w,
+                         h / 2 - 1);
             } else {
                 DrawLine(graphics, dark, w / 2, 0, w / 2, h);
                 DrawLine(graphics, RgbToArgb(kWhite, kVerticalDividerLightAlpha), w / 2 - 1, 0,
@@ -312,8 +312,8 @@ void LayeredPanel::PaintGradient(gdiplus::GraphicsWrapper& graphics,
     graphics.FillPath(brush, path);
 }
 
-void LayeredPanel::PaintBackground(const RECT& rect, gdiplus::GraphicsWrapper& graphics,
-                                   bool ready, bool blit) {
+void LayeredPanel::PaintBackground(const RECT& rect, gdiplus::GraphicsWrapper& graphics, bool ready,
+                                   bool blit) {
     const ClientSize size = ClientSizeOf(window_);
     const PanelContent content = ContentOf(size.width, size.height);
     PaintClientBackgroundBehind(window_, pictureDc_.get(), rect);
@@ -327,8 +327,8 @@ void LayeredPanel::PaintBackground(const RECT& rect, gdiplus::GraphicsWrapper& g
         gdiplus::GraphicsPathWrapper path;
         path.CreatePath();
         if (hasSkinImage_) {
-            AddRoundRectPath(path, F(content.x), F(content.y), F(content.width),
-                             F(content.height), skinImage_.GetOption1());
+            AddRoundRectPath(path, F(content.x), F(content.y), F(content.width), F(content.height),
+                             skinImage_.GetOption1());
         } else {
             AddShapeOutline(path, shape_, F(content.x), F(content.y), F(content.width),
                             F(content.height), glowWidth_);

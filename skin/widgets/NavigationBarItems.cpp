@@ -33,9 +33,9 @@ Gdiplus::RectF NavigationBar::NextBox(float width, float height) const {
 }
 
 int NavigationBar::AddItem(const base::Bytes& image, const std::string& caption, int layout,
-                           const std::string& tooltipText, int hasZone, int checkable,
-                           int selected, std::optional<int> width, std::optional<int> height,
-                           HWND page, std::optional<int> position, const std::string& imageFile) {
+                           const std::string& tooltipText, int hasZone, int checkable, int selected,
+                           std::optional<int> width, std::optional<int> height, HWND page,
+                           std::optional<int> position, const std::string& imageFile) {
     if (position && (*position < 1 || *position > ItemCount())) {
         return 0;
     }

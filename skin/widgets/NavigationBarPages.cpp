@@ -35,8 +35,7 @@ DockingPlace FindDockingPlace(HWND parent) {
     if (!entry) {
         return {};
     }
-    if (ContainerItem* container =
-            entry->containerItems.At(FindContainerIndex(owner, parent))) {
+    if (ContainerItem* container = entry->containerItems.At(FindContainerIndex(owner, parent))) {
         return {&container->dockedChildren, 0, true};
     }
     return {};

@@ -78,8 +78,8 @@ ItemContentLayout LayOutItemContent(const ItemContentInput& in) {
         out.drawsContent = true;
         out.drawsCaption = true;
         out.picture = {left, y + (h - side) / 2, side, side};
-        out.text = {x + side + kSideTextGap, y + m + kPictureTop,
-                    w - zone - side - kSideTextRight, h - m - kPictureTop};
+        out.text = {x + side + kSideTextGap, y + m + kPictureTop, w - zone - side - kSideTextRight,
+                    h - m - kPictureTop};
         out.alignment = in.noPicture ? kCentre : 0;
         out.lineAlignment = kCentre;
         return out;

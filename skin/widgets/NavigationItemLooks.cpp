@@ -99,8 +99,8 @@ void DrawGloss(gdiplus::GraphicsWrapper& graphics, const ItemBox& box, int layou
                      RgbToArgb(kWhite, static_cast<BYTE>(alpha / 10)));
         return;
     }
-    const gdiplus::GraphicsPathWrapper gloss = TabShape(
-        box.x + 1, box.y + 1, box.width - 3, static_cast<int>(F(box.height - 2) * 0.5f));
+    const gdiplus::GraphicsPathWrapper gloss =
+        TabShape(box.x + 1, box.y + 1, box.width - 3, static_cast<int>(F(box.height - 2) * 0.5f));
     FillVertical(graphics, gloss, left, top, top + 0.5f * F(box.height), RgbToArgb(kWhite, a),
                  RgbToArgb(kWhite, static_cast<BYTE>(alpha / 20)));
     // A glow rising from the bottom edge: the upper half of an ellipse.
@@ -137,8 +137,7 @@ void DrawZoneDivider(gdiplus::GraphicsWrapper& graphics, const ItemBox& box, int
     }
 }
 
-void DrawHoverLook(gdiplus::GraphicsWrapper& graphics, const ItemBox& box, int layout,
-                   int alpha) {
+void DrawHoverLook(gdiplus::GraphicsWrapper& graphics, const ItemBox& box, int layout, int alpha) {
     if (alpha <= 0) {
         // Nothing shows; only what the look leaves on the graphics stays.
         if (layout == 1) {
@@ -179,14 +178,14 @@ void DrawSelectedLook(gdiplus::GraphicsWrapper& graphics, const ItemBox& box,
     if (look.checkable) {
         // An inner shadow along the top and left edges.
         graphics.SetClipPath(outline, Gdiplus::CombineModeReplace);
-        Outline(graphics,
-                RoundRect(F(box.x + 1), F(box.y + 1), F(box.width - 1), F(box.height - 1),
-                          kCorner - 2),
-                RgbToArgb(kBlack, kInnerShadowAlpha));
-        Outline(graphics,
-                RoundRect(F(box.x + 2), F(box.y + 2), F(box.width - 1), F(box.height - 1),
-                          kCorner - 3),
-                RgbToArgb(kBlack, kInnerShadowSoftAlpha));
+        Outline(
+            graphics,
+            RoundRect(F(box.x + 1), F(box.y + 1), F(box.width - 1), F(box.height - 1), kCorner - 2),
+            RgbToArgb(kBlack, kInnerShadowAlpha));
+        Outline(
+            graphics,
+            RoundRect(F(box.x + 2), F(box.y + 2), F(box.width - 1), F(box.height - 1), kCorner - 3),
+            RgbToArgb(kBlack, kInnerShadowSoftAlpha));
         graphics.ResetClip();
     }
 }

@@ -53,8 +53,9 @@ ItemPicture LoadItemPicture(const NavigationItem& item, bool disabled) {
 void DrawZoneArrow(gdiplus::GraphicsWrapper& graphics, const ItemBox& box, int zoneX) {
     gdiplus::BitmapWrapper arrow;
     arrow.CreateBitmapFromBytes(ZoneArrowPicture());
-    graphics.DrawImageRect(arrow, F(box.x + zoneX + 2), box.top + F(box.height - kZoneArrowHeight) / 2,
-                           F(kZoneArrowWidth), F(kZoneArrowHeight));
+    graphics.DrawImageRect(arrow, F(box.x + zoneX + 2),
+                           box.top + F(box.height - kZoneArrowHeight) / 2, F(kZoneArrowWidth),
+                           F(kZoneArrowHeight));
 }
 
 }  // namespace
@@ -106,8 +107,7 @@ void NavigationBar::DrawItem(int index, gdiplus::GraphicsWrapper& graphics, int 
             skinImage_.DrawState3(graphics);
         }
     } else if (!disabled) {
-        clippedToBox =
-            DrawItemLook(graphics, item, box, pressed, alpha.value_or(0), divider);
+        clippedToBox = DrawItemLook(graphics, item, box, pressed, alpha.value_or(0), divider);
     }
     DrawItemContentLayer(graphics, item, box, inset, clippedToBox);
     if (composing) {
@@ -122,9 +122,9 @@ void NavigationBar::DrawItem(int index, gdiplus::GraphicsWrapper& graphics, int 
         target = windowDc.get();
     }
     const bool blendsLook = hasSkinImage_ && (hovered || selected || pressed) && alpha.has_value();
-    if (!blendsLook || !AlphaBlendConstant(target, box.x, box.y, box.width, box.height, picture,
-                                           box.x, box.y, box.width, box.height,
-                                           static_cast<BYTE>(*alpha))) {
+    if (!blendsLook ||
+        !AlphaBlendConstant(target, box.x, box.y, box.width, box.height, picture, box.x, box.y,
+                            box.width, box.height, static_cast<BYTE>(*alpha))) {
         BitBlt(target, box.x, box.y, box.width, box.height + kShadowBand, picture, box.x, box.y,
                SRCCOPY);
     }
@@ -187,8 +187,8 @@ bool NavigationBar::DrawItemLook(gdiplus::GraphicsWrapper& graphics, const Navig
 }
 
 void NavigationBar::DrawItemContentLayer(gdiplus::GraphicsWrapper& graphics,
-                                         const NavigationItem& item, const ItemBox& box,
-                                         int inset, bool clippedToBox) {
+                                         const NavigationItem& item, const ItemBox& box, int inset,
+                                         bool clippedToBox) {
     const bool drawsSomething = !item.caption.empty() || !item.image.empty() ||
                                 !item.imageFile.empty() || item.zoneWidth > 0;
     if (!drawsSomething) {
@@ -269,8 +269,8 @@ void NavigationBar::DrawItemContent(gdiplus::GraphicsWrapper& graphics, const Na
         // Enabled icons keep their own look: drawn by GDI onto the picture.
         graphics.Flush();
         DrawIconEx(memoryDc_.get(), static_cast<int>(place.X), static_cast<int>(place.Y),
-                   picture.icon.get(), static_cast<int>(place.Width), static_cast<int>(place.Height),
-                   0, nullptr, DI_NORMAL);
+                   picture.icon.get(), static_cast<int>(place.Width),
+                   static_cast<int>(place.Height), 0, nullptr, DI_NORMAL);
     } else if (picture.icon) {
         gdiplus::BitmapWrapper grey;
         grey.CreateBitmapFromBytes(GreyIconToPng(picture.icon.get(), true));

@@ -27,10 +27,10 @@ TEST(PanelGeometryTest, TheContentRectangleLeavesOutTheGlowBand) {
         int edges;
         PanelContent expected;
     } cases[] = {
-        {true, kGlowAll, {0, 0, 100, 40}}, {false, 0, {0, 0, 100, 40}},
-        {false, kGlowAll, {6, 6, 88, 28}}, {false, kGlowTop, {0, 6, 100, 34}},
+        {true, kGlowAll, {0, 0, 100, 40}},     {false, 0, {0, 0, 100, 40}},
+        {false, kGlowAll, {6, 6, 88, 28}},     {false, kGlowTop, {0, 6, 100, 34}},
         {false, kGlowBottom, {0, 0, 100, 34}}, {false, kGlowLeft, {6, 0, 94, 40}},
-        {false, kGlowRight, {0, 0, 94, 40}}, {false, kGlowTop | kGlowBottom, {0, 0, 0, 0}},
+        {false, kGlowRight, {0, 0, 94, 40}},   {false, kGlowTop | kGlowBottom, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         const PanelContent content = ContentRectangle(100, 40, c.skinImage, c.edges, 6);
@@ -48,10 +48,10 @@ TEST(PanelGeometryTest, EachPlacementPutsThePictureWhereItSays) {
         float iw;
         Gdiplus::RectF expected;
     } cases[] = {
-        {0, 20, {6, 6, 20, 10}},   {1, 20, {74, 6, 20, 10}},   {1, 100, {6, 6, 100, 10}},
-        {2, 20, {34, 9, 20, 10}},  {3, 20, {6, 6, 88, 28}},    {4, 20, {6, 6, 88, 28}},
-        {5, 20, {6, 24, 20, 10}},  {6, 20, {74, 24, 20, 10}},  {7, 20, {40, 24, 20, 10}},
-        {8, 20, {74, 15, 20, 10}}, {9, 20, {40, 6, 20, 10}},   {10, 20, {6, 15, 20, 10}},
+        {0, 20, {6, 6, 20, 10}},   {1, 20, {74, 6, 20, 10}},  {1, 100, {6, 6, 100, 10}},
+        {2, 20, {34, 9, 20, 10}},  {3, 20, {6, 6, 88, 28}},   {4, 20, {6, 6, 88, 28}},
+        {5, 20, {6, 24, 20, 10}},  {6, 20, {74, 24, 20, 10}}, {7, 20, {40, 24, 20, 10}},
+        {8, 20, {74, 15, 20, 10}}, {9, 20, {40, 6, 20, 10}},  {10, 20, {6, 15, 20, 10}},
         {11, 20, {6, 6, 20, 10}},
     };
     for (const auto& c : cases) {
@@ -143,9 +143,9 @@ TEST_F(PanelRenderingTest, EachGradientModeRunsItsWay) {
         int mode;
         POINT first;
         POINT towardsSecond;
-    } cases[] = {{1, {50, 1}, {50, 38}},  {2, {50, 38}, {50, 1}}, {3, {1, 20}, {98, 20}},
-                 {4, {98, 20}, {1, 20}},  {5, {1, 20}, {50, 20}}, {5, {98, 20}, {50, 20}},
-                 {6, {50, 1}, {50, 20}},  {6, {50, 38}, {50, 20}}};
+    } cases[] = {{1, {50, 1}, {50, 38}}, {2, {50, 38}, {50, 1}}, {3, {1, 20}, {98, 20}},
+                 {4, {98, 20}, {1, 20}}, {5, {1, 20}, {50, 20}}, {5, {98, 20}, {50, 20}},
+                 {6, {50, 1}, {50, 20}}, {6, {50, 38}, {50, 20}}};
     ASSERT_GE(panel_.Attach(window_, kRectanglePanel), 1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -191,10 +191,9 @@ TEST_F(PanelRenderingTest, TextLiesOverStillPicturesAndAnimationFramesOverBoth) 
     text.height = 25;
     text.fontSize = 20;
     panel_.AddTextLayer("WWWW", text);
-    panel_.AddAnimatedLayer(
-        base::BytesOfConstant(pictures::testAnimationDelaysGif,
-                              pictures::testAnimationDelaysGifSize),
-        15, 15);
+    panel_.AddAnimatedLayer(base::BytesOfConstant(pictures::testAnimationDelaysGif,
+                                                  pictures::testAnimationDelaysGifSize),
+                            15, 15);
     PaintNow(window_);
     int textOverPicture = 0;
     for (int y = 10; y < 30; ++y) {
@@ -227,8 +226,7 @@ TEST_F(PanelRenderingTest, AChildsBackgroundIsThePanelsPictureAtItsPlace) {
 }
 
 TEST_F(PanelRenderingTest, MovingAStillLayerRepairsItsOldRectangleWithTheBackgroundPicture) {
-    ASSERT_GE(panel_.Attach(window_, kRectanglePanel, 0, 0, 0, SolidPng(10, 10, 0xFF00FF00), 3),
-              1);
+    ASSERT_GE(panel_.Attach(window_, kRectanglePanel, 0, 0, 0, SolidPng(10, 10, 0xFF00FF00), 3), 1);
     panel_.SetGradient(1);
     panel_.AddImageLayer(SolidPng(10, 10, 0xFFFF0000), 10, 10);
     Repaint();

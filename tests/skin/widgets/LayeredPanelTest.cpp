@@ -56,7 +56,9 @@ bool TimerWasArmed(HWND window, UINT_PTR id) {
 // Sets childSkinningEnabled for the life of the object.
 class ChildSkinning {
 public:
-    explicit ChildSkinning(int value) : saved_(childSkinningEnabled) { childSkinningEnabled = value; }
+    explicit ChildSkinning(int value) : saved_(childSkinningEnabled) {
+        childSkinningEnabled = value;
+    }
     ~ChildSkinning() { childSkinningEnabled = saved_; }
     ChildSkinning(const ChildSkinning&) = delete;
     ChildSkinning& operator=(const ChildSkinning&) = delete;
@@ -379,7 +381,8 @@ TEST_F(LayeredPanelTest, ACopyHasItsOwnLayersAndLeavesTheWindowToTheOriginal) {
         EXPECT_EQ(copy->GetPictureDc(), nullptr) << "the picture has one owner";
     }
     EXPECT_TRUE(panel_.IsAttached());
-    EXPECT_EQ(ProcedureOf(window_), controlTable.At(panel_.GetControlIndex())->windowProcThunk.Entry());
+    EXPECT_EQ(ProcedureOf(window_),
+              controlTable.At(panel_.GetControlIndex())->windowProcThunk.Entry());
     EXPECT_TRUE(TimerWasArmed(window_, LayerTimer(1)));
 }
 

@@ -44,7 +44,9 @@ protected:
 
     void Move(int x) { SendMessageA(canvas_, WM_MOUSEMOVE, 0, PointAt(x, kItemY)); }
     void Tick() { SendMessageA(canvas_, WM_TIMER, reinterpret_cast<WPARAM>(canvas_), 0); }
-    int GlossLevel(int item) { return GetRValue(PixelAt(bar_.GetMemoryDc(), GlossX(item), kGlossY)); }
+    int GlossLevel(int item) {
+        return GetRValue(PixelAt(bar_.GetMemoryDc(), GlossX(item), kGlossY));
+    }
 
     SkinGlobalsScope globals_;
     SkinnedHost host_{600, 500, kBlack};
@@ -72,40 +74,69 @@ TEST_F(NavigationBehaviourTest, ClicksAndSelectionsCallTheRoutinesTheyShould) {
     const ClickCase cases[] = {
         {"another item", 1, Nothing, ClickX(100), {2}, {}, 2},
         {"the current item", 1, Nothing, ClickX(40), {}, {}, 1},
-        {"the current item after SelectItem(3, 0)", 1,
-         [](NavigationBar& bar) { bar.SelectItem(3, 0); }, ClickX(40), {1}, {}, 1},
-        {"the current item clicked twice after SelectItem(3, 0)", 1,
+        {"the current item after SelectItem(3, 0)",
+         1,
+         [](NavigationBar& bar) { bar.SelectItem(3, 0); },
+         ClickX(40),
+         {1},
+         {},
+         1},
+        {"the current item clicked twice after SelectItem(3, 0)",
+         1,
          [](NavigationBar& bar) { bar.SelectItem(3, 0); },
          [](NavigationBar&, HWND window) {
              ClickAt(window, 40, kItemY);
              ClickAt(window, 40, kItemY);
          },
-         {1}, {}, 1},
-        {"SelectItem(2, 1) on the current item", 1,
+         {1},
+         {},
+         1},
+        {"SelectItem(2, 1) on the current item",
+         1,
          [](NavigationBar& bar) { bar.SelectItem(2, 1); },
-         [](NavigationBar& bar, HWND) { bar.SelectItem(2, 1); }, {2}, {}, 2},
-        {"SelectItem(3, 0)", 1, Nothing, [](NavigationBar& bar, HWND) { bar.SelectItem(3, 0); },
-         {}, {}, 1},
-        {"pressed on item 1, released on item 2", 1, Nothing,
+         [](NavigationBar& bar, HWND) { bar.SelectItem(2, 1); },
+         {2},
+         {},
+         2},
+        {"SelectItem(3, 0)",
+         1,
+         Nothing,
+         [](NavigationBar& bar, HWND) { bar.SelectItem(3, 0); },
+         {},
+         {},
+         1},
+        {"pressed on item 1, released on item 2",
+         1,
+         Nothing,
          [](NavigationBar&, HWND window) {
              SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, PointAt(40, kItemY));
              SendMessageA(window, WM_LBUTTONUP, 0, PointAt(100, kItemY));
          },
-         {2}, {}, 2},
-        {"pressed between items, released on item 3", 1, Nothing,
+         {2},
+         {},
+         2},
+        {"pressed between items, released on item 3",
+         1,
+         Nothing,
          [](NavigationBar&, HWND window) {
              SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, PointAt(87, kItemY));
              SendMessageA(window, WM_LBUTTONUP, 0, PointAt(200, kItemY));
          },
-         {3}, {}, 3},
+         {3},
+         {},
+         3},
         {"the zone at x + 75", 1, Nothing, ClickX(90 + 75), {}, {2}, 1},
         {"x + 70, left of the zone", 1, Nothing, ClickX(90 + 70), {2}, {}, 2},
-        {"a checkable item outside tab mode, twice", 0, Nothing,
+        {"a checkable item outside tab mode, twice",
+         0,
+         Nothing,
          [](NavigationBar&, HWND window) {
              ClickAt(window, 200, kItemY);
              ClickAt(window, 200, kItemY);
          },
-         {3, 3}, {}, 3},
+         {3, 3},
+         {},
+         3},
         {"a plain item outside tab mode", 0, Nothing, ClickX(40), {1}, {}, 1},
     };
     for (const ClickCase& c : cases) {

@@ -58,8 +58,7 @@ protected:
     }
 
     void DressPanel(LayeredPanel& panel, HWND window) {
-        ASSERT_GE(panel.Attach(window, kRoundedPanel, 0, 1, 0, SolidPng(10, 10, 0xFF00FF00), 3),
-                  1);
+        ASSERT_GE(panel.Attach(window, kRoundedPanel, 0, 1, 0, SolidPng(10, 10, 0xFF00FF00), 3), 1);
         panel.SetGlow(kGlowAll, 6, RGB(255, 0, 0), 200);
         panel.SetGradient(1, RGB(255, 255, 255), 120, RGB(0, 0, 0), 60);
         panel.AddImageLayer(SolidPng(12, 12, 0xFFFF0000), 20, 10);
@@ -81,7 +80,9 @@ TEST_F(WidgetResourcesTest, BarRepaintsAndFadeStepsEndWhereTheyStarted) {
     NavigationBar bar;
     AttachBar(bar, canvas_);
     PaintNow(canvas_);
-    const auto tick = [&] { SendMessageA(canvas_, WM_TIMER, reinterpret_cast<WPARAM>(canvas_), 0); };
+    const auto tick = [&] {
+        SendMessageA(canvas_, WM_TIMER, reinterpret_cast<WPARAM>(canvas_), 0);
+    };
     const auto moveTo = [&](int item) {
         SendMessageA(canvas_, WM_MOUSEMOVE, 0, PointAt((item - 1) * 90 + 40, 40));
     };
@@ -201,7 +202,8 @@ PooledMemoryDc PatternPoolDc(int width, int height) {
 
 TEST_F(WidgetResourcesTest, ABorderedWindowsClientAreaGetsTheBackgroundAtItsOwnPlace) {
     host_.entry().frameDc = PatternPoolDc(600, 500);
-    HWND bordered = CreateChild(host_.window(), 30, 200, 200, 90, "Static", 0, WS_VISIBLE | WS_BORDER);
+    HWND bordered =
+        CreateChild(host_.window(), 30, 200, 200, 90, "Static", 0, WS_VISIBLE | WS_BORDER);
     RECT client{};
     GetClientRect(bordered, &client);
     ASSERT_EQ(client.right, 198) << "a one-pixel border";

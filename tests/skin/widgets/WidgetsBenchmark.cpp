@@ -90,13 +90,13 @@ HWND CreatePlainBarWindow(HWND parent) {
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "WidgetsBenchmarkPlainBar";
     RegisterClassA(&windowClass);
-    return CreateWindowExA(0, windowClass.lpszClassName, "", WS_CHILD | WS_VISIBLE, 0, 300, 460,
-                           85, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    return CreateWindowExA(0, windowClass.lpszClassName, "", WS_CHILD | WS_VISIBLE, 0, 300, 460, 85,
+                           parent, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
 HWND CreateTabControl(HWND parent, int y) {
-    HWND tab = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0,
-                               y, 600, 200, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND tab = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, y,
+                               600, 200, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
     for (int i = 0; i < 4; ++i) {
         TCITEMA item{};
         item.mask = TCIF_TEXT;
@@ -211,17 +211,18 @@ int main() {
     std::printf("  plain window drawing with GDI+:  %8.3f ms per paint\n", plainPaint);
     std::printf("  full paint:                      %8.3f ms  (%.2f x plain)\n", barFull,
                 barFull / plainPaint);
-    std::printf("  cached paint:                    %8.3f ms  (%.2f x plain, goal 2)\n",
-                barCached, barCached / plainPaint);
+    std::printf("  cached paint:                    %8.3f ms  (%.2f x plain, goal 2)\n", barCached,
+                barCached / plainPaint);
     std::printf("tab control 600 x 200 with a page:\n");
     std::printf("  unskinned paint:                 %8.3f ms\n", tabPlain);
     std::printf("  layered panel full repaint:      %8.3f ms  (%.2f x unskinned)\n", tabFull,
                 tabFull / tabPlain);
-    std::printf("hover fade step (two items drawn): %8.3f ms  (%.1f%% of a %.0f ms tick, goal "
-                "2 ms)\n",
-                fadeStep, 100 * fadeStep / kTickMs, kTickMs);
-    std::printf("animation tick (64 x 64 frame):    %8.3f ms  (%.1f%% of a %.0f ms tick)\n",
-                tickMs, 100 * tickMs / kTickMs, kTickMs);
+    std::printf(
+        "hover fade step (two items drawn): %8.3f ms  (%.1f%% of a %.0f ms tick, goal "
+        "2 ms)\n",
+        fadeStep, 100 * fadeStep / kTickMs, kTickMs);
+    std::printf("animation tick (64 x 64 frame):    %8.3f ms  (%.1f%% of a %.0f ms tick)\n", tickMs,
+                100 * tickMs / kTickMs, kTickMs);
     std::printf("memory-DC pool before %zu, after %zu\n", poolBefore, poolAfter);
     std::printf("live GDI objects before %d, after %d\n", objectsBefore, objectsAfter);
     const bool balanced = poolAfter == poolBefore && objectsAfter == objectsBefore;
