@@ -3,6 +3,7 @@
 
 #include "base/GdiObjects.h"
 #include "gdiplus/Wrappers.h"
+#include "skin/controls/lists/PaintTools.h"
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/ChildClipping.h"
 #include "skin/core/ColourGeometry.h"
@@ -45,21 +46,12 @@ ClientSize ClientSizeOf(HWND window) {
     return {client.right - client.left, client.bottom - client.top};
 }
 
-void DrawLine(gdiplus::GraphicsWrapper& graphics, Argb colour, float x1, float y1, float x2,
-              float y2) {
-    gdiplus::PenWrapper pen;
-    pen.CreatePen1(colour, 1);
-    graphics.DrawLine(pen, x1, y1, x2, y2);
-}
-
 void DrawOutline(gdiplus::GraphicsWrapper& graphics, int shape, float x, float y, float width,
                  float height, int corner, Argb colour) {
     gdiplus::GraphicsPathWrapper path;
     path.CreatePath();
     AddShapeOutline(path, shape, x, y, width, height, corner);
-    gdiplus::PenWrapper pen;
-    pen.CreatePen1(colour, 1);
-    graphics.DrawPath(pen, path);
+    OutlinePath(graphics, path, colour);
 }
 
 }  // namespace
@@ -119,13 +111,13 @@ void LayeredPanel::Repaint(HDC dc) {
             graphics.SetClipPath(path, Gdiplus::CombineModeReplace);
             const Argb dark = RgbToArgb(dividerColour_, kDividerAlpha);
             if (horizontal) {
-                DrawLine(graphics, dark, 0, h / 2, w, h / 2);
-                DrawLine(graphics, RgbToArgb(kWhite, kHorizontalDividerLightAlpha), 0, h / 2 - 1, w,
-                         h / 2 - 1);
+                DrawLineOnePixel(graphics, dark, 0, h / 2, w, h / 2);
+                DrawLineOnePixel(graphics, RgbToArgb(kWhite, kHorizontalDividerLightAlpha), 0,
+                                 h / 2 - 1, w, h / 2 - 1);
             } else {
-                DrawLine(graphics, dark, w / 2, 0, w / 2, h);
-                DrawLine(graphics, RgbToArgb(kWhite, kVerticalDividerLightAlpha), w / 2 - 1, 0,
-                         w / 2 - 1, h);
+                DrawLineOnePixel(graphics, dark, w / 2, 0, w / 2, h);
+                DrawLineOnePixel(graphics, RgbToArgb(kWhite, kVerticalDividerLightAlpha), w / 2 - 1,
+                                 0, w / 2 - 1, h);
             }
         }
         if (gradientMode_ != 0) {

@@ -1,6 +1,7 @@
 #include "skin/widgets/NavigationItemLooks.h"
 
 #include "gdiplus/Wrappers.h"
+#include "skin/controls/lists/PaintTools.h"
 #include "skin/controls/lists/TabPaths.h"
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/RoundRectPath.h"
@@ -27,14 +28,6 @@ float F(int value) {
     return static_cast<float>(value);
 }
 
-// A rounded rectangle of the skin's float form.
-gdiplus::GraphicsPathWrapper RoundRect(float x, float y, float width, float height, int corner) {
-    gdiplus::GraphicsPathWrapper path;
-    path.CreatePath();
-    AddRoundRectPathF(path, x, y, width, height, corner);
-    return path;
-}
-
 gdiplus::GraphicsPathWrapper TabShape(int x, int y, int width, int height) {
     gdiplus::GraphicsPathWrapper path;
     path.CreatePath();
@@ -42,47 +35,34 @@ gdiplus::GraphicsPathWrapper TabShape(int x, int y, int width, int height) {
     return path;
 }
 
-void Outline(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& path,
-             Argb colour) {
-    gdiplus::PenWrapper pen;
-    pen.CreatePen1(colour, 1);
-    graphics.DrawPath(pen, path);
-}
-
 // Fills the path with a vertical gradient from `top` (colour `from`) to `bottom`.
 void FillVertical(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& path,
                   float x, float top, float bottom, Argb from, Argb to) {
-    gdiplus::LinearGradientBrushWrapper brush;
-    brush.CreateLineBrush(MakePointF(x, top), MakePointF(x, bottom), from, to);
-    graphics.FillPath(brush, path);
+    FillLinear(graphics, path, MakePointF(x, top), MakePointF(x, bottom), from, to);
 }
 
 // The outline O of the item: (X, Y, W - 1, H - 1).
 gdiplus::GraphicsPathWrapper OuterOutline(const ItemBox& box) {
-    return RoundRect(F(box.x), F(box.y), F(box.width - 1), F(box.height - 1), kCorner);
+    return RoundRectPath(F(box.x), F(box.y), F(box.width - 1), F(box.height - 1), kCorner);
 }
 
 gdiplus::GraphicsPathWrapper InnerEdge(const ItemBox& box) {
-    return RoundRect(F(box.x + 1), F(box.y + 1), F(box.width - 3), F(box.height - 3), kCorner);
+    return RoundRectPath(F(box.x + 1), F(box.y + 1), F(box.width - 3), F(box.height - 3), kCorner);
 }
 
 // The soft shadow under the item: the band between a rounded rectangle 3 pixels taller
 // than the item and the item's outline, darkest near the item.
 void DrawShadowBand(gdiplus::GraphicsWrapper& graphics, const ItemBox& box, BYTE alpha) {
     const gdiplus::GraphicsPathWrapper band =
-        RoundRect(F(box.x), F(box.y), F(box.width - 1), F(box.height + 2), kShadowCorner);
+        RoundRectPath(F(box.x), F(box.y), F(box.width - 1), F(box.height + 2), kShadowCorner);
     const gdiplus::GraphicsPathWrapper outline = OuterOutline(box);
     graphics.SetClipPath(band, Gdiplus::CombineModeReplace);
     graphics.SetClipPath(outline, Gdiplus::CombineModeXor);
-    gdiplus::PathGradientBrushWrapper brush;
-    brush.CreatePathGradientFromPath(band);
-    brush.SetPathGradientCenterColor(RgbToArgb(kBlack, alpha));
-    brush.SetPathGradientSurroundColorsWithCount({RgbToArgb(kWhite, 0)});
     const float w = F(box.width);
     const float h = F(box.height);
-    brush.SetPathGradientFocusScales((w - kShadowFocusShrink * w) / w,
-                                     (h - kShadowFocusShrink * h) / h);
-    graphics.FillPath(brush, band);
+    const Gdiplus::PointF focusScales((w - kShadowFocusShrink * w) / w,
+                                      (h - kShadowFocusShrink * h) / h);
+    FillPathGradient(graphics, band, RgbToArgb(kBlack, alpha), RgbToArgb(kWhite, 0), &focusScales);
     graphics.ResetClip();
 }
 
@@ -94,7 +74,7 @@ void DrawGloss(gdiplus::GraphicsWrapper& graphics, const ItemBox& box, int layou
     if (layout == 1) {
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         const gdiplus::GraphicsPathWrapper gloss =
-            RoundRect(left, top, F(box.width - 3), F(box.height - 3), kCorner);
+            RoundRectPath(left, top, F(box.width - 3), F(box.height - 3), kCorner);
         FillVertical(graphics, gloss, left, top, F(box.y + box.height - 2), RgbToArgb(kWhite, a),
                      RgbToArgb(kWhite, static_cast<BYTE>(alpha / 10)));
         return;
@@ -148,18 +128,18 @@ void DrawHoverLook(gdiplus::GraphicsWrapper& graphics, const ItemBox& box, int l
     }
     DrawGloss(graphics, box, layout, alpha);
     DrawShadowBand(graphics, box, static_cast<BYTE>(alpha));
-    Outline(graphics, OuterOutline(box), RgbToArgb(kBlack, static_cast<BYTE>(alpha)));
-    Outline(graphics, InnerEdge(box), RgbToArgb(kWhite, static_cast<BYTE>(alpha)));
+    OutlinePath(graphics, OuterOutline(box), RgbToArgb(kBlack, static_cast<BYTE>(alpha)));
+    OutlinePath(graphics, InnerEdge(box), RgbToArgb(kWhite, static_cast<BYTE>(alpha)));
 }
 
 void DrawSelectedLook(gdiplus::GraphicsWrapper& graphics, const ItemBox& box,
                       const SelectedLook& look) {
     const gdiplus::GraphicsPathWrapper outline = OuterOutline(box);
-    Outline(graphics, outline, RgbToArgb(kBlack, kSelectedOutlineAlpha));
+    OutlinePath(graphics, outline, RgbToArgb(kBlack, kSelectedOutlineAlpha));
     if (look.shadowBand) {
         DrawShadowBand(graphics, box, kSelectedShadowAlpha);
     }
-    Outline(graphics, InnerEdge(box), RgbToArgb(kWhite, kSelectedEdgeAlpha));
+    OutlinePath(graphics, InnerEdge(box), RgbToArgb(kWhite, kSelectedEdgeAlpha));
     const float left = F(box.x + 1);
     const float top = F(box.y + 1);
     if (look.pressed) {
@@ -170,7 +150,7 @@ void DrawSelectedLook(gdiplus::GraphicsWrapper& graphics, const ItemBox& box,
                      RgbToArgb(kWhite, kSelectedGlossAlpha));
     } else {
         const gdiplus::GraphicsPathWrapper gloss =
-            RoundRect(left, top, F(box.width - 3), F(box.height), kCorner);
+            RoundRectPath(left, top, F(box.width - 3), F(box.height), kCorner);
         FillVertical(graphics, gloss, left, top, F(box.y + box.height + 2),
                      RgbToArgb(kWhite, kSelectedGlossAlpha),
                      RgbToArgb(kWhite, kSelectedGlossEndAlpha));
@@ -178,14 +158,14 @@ void DrawSelectedLook(gdiplus::GraphicsWrapper& graphics, const ItemBox& box,
     if (look.checkable) {
         // An inner shadow along the top and left edges.
         graphics.SetClipPath(outline, Gdiplus::CombineModeReplace);
-        Outline(
-            graphics,
-            RoundRect(F(box.x + 1), F(box.y + 1), F(box.width - 1), F(box.height - 1), kCorner - 2),
-            RgbToArgb(kBlack, kInnerShadowAlpha));
-        Outline(
-            graphics,
-            RoundRect(F(box.x + 2), F(box.y + 2), F(box.width - 1), F(box.height - 1), kCorner - 3),
-            RgbToArgb(kBlack, kInnerShadowSoftAlpha));
+        OutlinePath(graphics,
+                    RoundRectPath(F(box.x + 1), F(box.y + 1), F(box.width - 1), F(box.height - 1),
+                                  kCorner - 2),
+                    RgbToArgb(kBlack, kInnerShadowAlpha));
+        OutlinePath(graphics,
+                    RoundRectPath(F(box.x + 2), F(box.y + 2), F(box.width - 1), F(box.height - 1),
+                                  kCorner - 3),
+                    RgbToArgb(kBlack, kInnerShadowSoftAlpha));
         graphics.ResetClip();
     }
 }
