@@ -81,10 +81,7 @@ LRESULT LayeredPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         default:
             break;
     }
-    if (window_ != window) {
-        return PassToCurrentProcedure(window, message, wParam, lParam);
-    }
-    return PassOn(previous, window, message, wParam, lParam);
+    return PassOnHandled(previous, window_ == window, window, message, wParam, lParam);
 }
 
 void LayeredPanel::OnPaint() {

@@ -73,10 +73,7 @@ LRESULT NavigationBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         default:
             break;
     }
-    if (window_ != window) {
-        return PassToCurrentProcedure(window, message, wParam, lParam);
-    }
-    return PassOn(previous, window, message, wParam, lParam);
+    return PassOnHandled(previous, window_ == window, window, message, wParam, lParam);
 }
 
 void NavigationBar::OnPaint() {

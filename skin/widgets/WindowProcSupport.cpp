@@ -15,9 +15,12 @@ LRESULT PassOn(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARA
                     : DefWindowProcA(window, message, wParam, lParam);
 }
 
-LRESULT PassToCurrentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
-    return PassOn(current, window, message, wParam, lParam);
+LRESULT PassOnHandled(WNDPROC previous, bool stillAttached, HWND window, UINT message,
+                      WPARAM wParam, LPARAM lParam) {
+    if (!stillAttached) {
+        previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
+    }
+    return PassOn(previous, window, message, wParam, lParam);
 }
 
 void TrackHoverAndLeave(HWND window) {
