@@ -1,7 +1,8 @@
 #include "base/GdiObjects.h"
 #include "resources/pictures/ScrollDownArrow.h"
 #include "skin/controls/lists/GenericControlSkin.h"
-#include "skin/controls/lists/HoverKinds.h"
+#include "skin/controls/basic/ControlRecords.h"
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/PaintTools.h"
 #include "skin/controls/lists/ToolbarPainter.h"
@@ -64,8 +65,7 @@ LRESULT PaintIntoComposedPicture(HWND window, UINT message, WPARAM, LPARAM lPara
     if (!picture) {
         return 0;
     }
-    const LRESULT result =
-        PassOn(window, message, reinterpret_cast<WPARAM>(picture.get()), lParam);
+    const LRESULT result = PassOn(window, message, reinterpret_cast<WPARAM>(picture.get()), lParam);
     const PooledMemoryDc ground = FillControlBackground(window);
     const GenericRef control = FindGeneric(window);
     if (!ground || !control) {
@@ -174,20 +174,28 @@ void PaintDropButtonOverlay(HWND window, HDC dc) {
     const float top = static_cast<float>(client.top);
     const float width = static_cast<float>(client.right - client.left);
     const float height = static_cast<float>(client.bottom - client.top);
+    // A ring three pixels wide along the edges turns white, which the keyed copy
+    // removes; it is filled through GDI, whose pixels the key matches.
+    const base::UniqueRegion ring(
+        CreateRectRgn(client.left, client.top, client.right, client.bottom));
+    const base::UniqueRegion inside(
+        CreateRectRgn(client.left + 3, client.top + 3, client.right - 3, client.bottom - 3));
+    CombineRgn(ring.get(), ring.get(), inside.get(), RGN_DIFF);
+    const base::UniqueBrush white(CreateSolidBrush(0xFFFFFF));
+    FillRgn(dc, ring.get(), white.get());
     gdiplus::GraphicsWrapper graphics;
     graphics.CreateFromHDC(dc);
-    // A ring three pixels wide along the edges: white, which the keyed copy removes,
-    // under a thin frame.
-    graphics.SetClipPath(RectanglePath(left, top, width, height));
+    // A thin frame inside the ring.
+    graphics.SetClipPath(paint::Rectangle(left, top, width, height));
     graphics.SetClipRect(left + 3, top + 3, width - 6, height - 6, Gdiplus::CombineModeXor);
-    graphics.GraphicsClear(RgbToArgb(0xFFFFFF));
-    OutlinePath(graphics, RectanglePath(left, top, width - 1, height - 1), RgbToArgb(0, 120));
-    OutlinePath(graphics, RectanglePath(left + 1, top + 1, width - 3, height - 3),
-                RgbToArgb(0, 10));
+    paint::Stroke(graphics, paint::Rectangle(left, top, width - 1, height - 1), RgbToArgb(0, 120));
+    paint::Stroke(graphics, paint::Rectangle(left + 1, top + 1, width - 3, height - 3),
+                  RgbToArgb(0, 10));
     graphics.ResetClip();
-    const gdiplus::GraphicsPathWrapper button = RectanglePath(width - 20, top + 3, 17, height - 7);
-    FillSolid(graphics, button, RgbToArgb(0xFF8800, 80));
-    OutlinePath(graphics, button, RgbToArgb(0, 100));
+    const gdiplus::GraphicsPathWrapper button =
+        paint::Rectangle(width - 20, top + 3, 17, height - 7);
+    paint::FillSolid(graphics, button, RgbToArgb(0xFF8800, 80));
+    paint::Stroke(graphics, button, RgbToArgb(0, 100));
     // Drawn at the picture's stored resolution.
     gdiplus::BitmapWrapper arrow =
         LoadPicture(pictures::scrollDownArrowPng, pictures::scrollDownArrowPngSize);

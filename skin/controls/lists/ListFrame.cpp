@@ -12,6 +12,13 @@ namespace {
 // Pixels of this colour are where the control shows itself.
 constexpr COLORREF kKeyColour = 0xFF00FF;
 
+// Fills with the key colour through GDI, whose pixels carry no alpha: a keyed copy of a
+// 32-bit picture matches the key only on those.
+void FillWithKey(HDC dc, const RECT& area) {
+    const base::UniqueBrush key(CreateSolidBrush(kKeyColour));
+    FillRect(dc, &area, key.get());
+}
+
 bool ShowsNoFrame(HWND control) {
     return GetClassNameText(control) == "ComboLBox" || GetBorderKind(control) == 0;
 }
@@ -29,9 +36,6 @@ void DrawFrame(gdiplus::GraphicsWrapper& graphics, int width, int height, const 
     graphics.SetClipRect(clientX, clientY, clientWidth, clientHeight, Gdiplus::CombineModeXor);
     graphics.GraphicsClear(RgbToArgb(0xFFFFFF));
     graphics.ResetClip();
-    graphics.SetClipRect(clientX, clientY, clientWidth, clientHeight);
-    graphics.GraphicsClear(RgbToArgb(kKeyColour));
-    graphics.ResetClip();
     gdiplus::PenWrapper pen;
     pen.CreatePen1(highlighted ? RgbToArgb(themeColour, 200) : RgbToArgb(0x000000, 90), 1);
     graphics.DrawRectangle(pen, 0, 0, w - 1, h - 1);
@@ -47,8 +51,8 @@ void PaintListFrame(int registryIndex, int listIndex, std::optional<int> hot,
         return;
     }
     const HWND control = list.item->window;
-    const bool highlighted = hot.value_or(list.item->hot) != 0 ||
-                             focused.value_or(list.item->focused) != 0;
+    const bool highlighted =
+        hot.value_or(list.item->hot) != 0 || focused.value_or(list.item->focused) != 0;
     RECT bounds{};
     GetWindowRect(control, &bounds);
     const int width = bounds.right - bounds.left;
@@ -58,14 +62,15 @@ void PaintListFrame(int registryIndex, int listIndex, std::optional<int> hot,
     if (!picture) {
         return;
     }
-    {
-        gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(picture.get());
-        if (ShowsNoFrame(control)) {
-            graphics.GraphicsClear(RgbToArgb(kKeyColour));
-        } else {
+    if (ShowsNoFrame(control)) {
+        FillWithKey(picture.get(), {0, 0, width, height});
+    } else {
+        {
+            gdiplus::GraphicsWrapper graphics;
+            graphics.CreateFromHDC(picture.get());
             DrawFrame(graphics, width, height, client, highlighted);
         }
+        FillWithKey(picture.get(), client);
     }
     {
         const base::WindowDc screen = base::WindowDc::OfWholeWindow(control);

@@ -16,9 +16,9 @@ PooledMemoryDc FillControlBackground(HWND window) {
     if (dc) {
         gdiplus::GraphicsWrapper graphics;
         graphics.CreateFromHDC(dc.get());
-        FillRectangleSolid(graphics, 0, 0, static_cast<float>(client.right - client.left),
-                           static_cast<float>(client.bottom - client.top),
-                           RgbToArgb(0xFFFFFF, static_cast<BYTE>(defaultBackgroundAlpha)));
+        paint::FillRectSolid(graphics, 0, 0, static_cast<float>(client.right - client.left),
+                             static_cast<float>(client.bottom - client.top),
+                             RgbToArgb(0xFFFFFF, static_cast<BYTE>(defaultBackgroundAlpha)));
     }
     return dc;
 }

@@ -1,5 +1,7 @@
 #include "tests/skin/controls/basic/BasicTestSupport.h"
 
+#include "gdiplus/Graphics.h"
+#include "gdiplus/Images.h"
 #include "skin/controls/basic/OwnerDraw.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinRegistry.h"
@@ -161,6 +163,18 @@ LRESULT CALLBACK MessageRecorder::RecordingProc(HWND window, UINT message, WPARA
     }
     found->second->messages_.push_back(message);
     return CallWindowProcA(found->second->original_, window, message, wParam, lParam);
+}
+
+base::Bytes SolidPicture(int width, int height, COLORREF colour) {
+    gdiplus::BitmapWrapper bitmap;
+    bitmap.CreateEmptyBitmap(width, height);
+    {
+        gdiplus::GraphicsWrapper graphics;
+        graphics.GetImageGraphicsContext(bitmap);
+        graphics.GraphicsClear(0xFF000000u | GetRValue(colour) << 16 | GetGValue(colour) << 8 |
+                               GetBValue(colour));
+    }
+    return bitmap.SaveImageToBytes(std::string(gdiplus::kImageFormatPng));
 }
 
 bool ColourNear(COLORREF a, COLORREF b, int tolerance) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
 #include "skin/core/MemoryDcPool.h"
 #include "skin/core/SkinRecords.h"
 #include "tests/support/GdiplusSession.h"
@@ -89,6 +90,30 @@ private:
     WNDPROC original_;
     std::vector<UINT> messages_;
 };
+
+// A PNG of one opaque colour.
+base::Bytes SolidPicture(int width, int height, COLORREF colour);
+
+// The bounding box of the pixels of `dc` inside `area` that `match` accepts; empty
+// when none does.
+template <typename Match>
+RECT BoundsOf(HDC dc, const RECT& area, Match match) {
+    RECT bounds{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (match(GetPixel(dc, x, y))) {
+                bounds.left = x < bounds.left ? x : bounds.left;
+                bounds.top = y < bounds.top ? y : bounds.top;
+                bounds.right = x + 1 > bounds.right ? x + 1 : bounds.right;
+                bounds.bottom = y + 1 > bounds.bottom ? y + 1 : bounds.bottom;
+            }
+        }
+    }
+    if (bounds.left >= bounds.right) {
+        return {};
+    }
+    return bounds;
+}
 
 // Whether two colours differ by at most `tolerance` in every channel.
 bool ColourNear(COLORREF a, COLORREF b, int tolerance);
