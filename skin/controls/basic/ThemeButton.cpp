@@ -5,6 +5,7 @@
 #include "skin/controls/basic/PushButtonPainters.h"
 #include "skin/core/Fades.h"
 #include "skin/core/GlowText.h"
+#include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinState.h"
 
 #include "base/GdiObjects.h"
@@ -195,10 +196,11 @@ void PaintThemeButton(HWND window, HDC dc, int state, const RECT& rect) {
     canvas.CopyToCache();
 
     // Every running fade stops where it is: at most the last painted button fades.
+    const bool fadesStopped = !fadeList.Empty();
     StopAllFades();
-    // The stopped fade may have released this very window DC.
+    // A stopped fade may have released this very window DC.
     base::WindowDc ownDc;
-    if (GetDeviceCaps(dc, HORZRES) == 0) {
+    if (fadesStopped && GetDeviceCaps(dc, HORZRES) == 0) {
         ownDc = base::WindowDc::OfClient(window);
         dc = ownDc.get();
     }

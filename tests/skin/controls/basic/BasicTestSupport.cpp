@@ -53,13 +53,17 @@ PooledMemoryDc FilledPoolDc(int width, int height, COLORREF colour) {
     return dc;
 }
 
-SkinnedHost::SkinnedHost(int x, int y, int width, int height) : width_(width), height_(height) {
+SkinnedHost::SkinnedHost(int x, int y, int width, int height, bool skinned)
+    : width_(width), height_(height) {
     RegisterHostClass(&SkinnedHost::HostProc);
     window_ = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kHostClass, "host",
                               WS_POPUP | WS_CLIPCHILDREN, x, y, width, height, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
     Hosts()[window_] = this;
     ShowWindow(window_, SW_SHOWNOACTIVATE);
+    if (!skinned) {
+        return;
+    }
     RegisterPlainWindow(window_);
     entry().frameDc = FilledPoolDc(width, height, kFrameColour);
     entry().backgroundCacheDc = FilledPoolDc(width, height, kCacheMarker);

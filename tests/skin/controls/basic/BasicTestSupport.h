@@ -26,10 +26,11 @@ inline constexpr COLORREF kCacheMarker = RGB(250, 0, 5);
 PooledMemoryDc FilledPoolDc(int width, int height, COLORREF colour);
 
 // A borderless popup at a screen position, registered in the skin's registry, with its
-// frame picture in kFrameColour and its background cache in kCacheMarker.
+// frame picture in kFrameColour and its background cache in kCacheMarker. An unskinned
+// one is the same window left out of the registry, to compare with.
 class SkinnedHost {
 public:
-    SkinnedHost(int x = 40, int y = 40, int width = 420, int height = 320);
+    SkinnedHost(int x = 40, int y = 40, int width = 420, int height = 320, bool skinned = true);
     ~SkinnedHost();
     SkinnedHost(const SkinnedHost&) = delete;
     SkinnedHost& operator=(const SkinnedHost&) = delete;

@@ -10,8 +10,14 @@
 #include "skin/controls/basic/BasicRegistrations.h"
 #include "skin/controls/basic/ButtonProc.h"
 #include "skin/controls/basic/ComboSkin.h"
+#include "skin/controls/basic/ControlRecords.h"
+#include "skin/controls/basic/DecodedPictures.h"
+#include "skin/controls/basic/EditFrame.h"
 #include "skin/controls/basic/EditProc.h"
 #include "skin/controls/basic/LabelSkin.h"
+#include "skin/controls/basic/PushButtonPainters.h"
+#include "skin/controls/basic/ScrollOverlays.h"
+#include "skin/controls/basic/ToggleButtonPainters.h"
 #include "skin/controls/basic/WindowFontInfo.h"
 #include "skin/core/GlowText.h"
 #include "skin/core/SkinState.h"
@@ -391,6 +397,62 @@ TEST_F(RegistrationTest, SkinLabelRegistersOnceAndKeepsTheLabelsOwnProcedure) {
     EXPECT_EQ(SkinLabel(outside), 0);
     EXPECT_NE(ProcedureOf(outside), &LabelProc);
     DestroyWindow(stranger);
+}
+
+TEST_F(RegistrationTest, DroppingAnEarlierWindowRenumbersTheControlsOfTheLaterOne) {
+    AddButton(BS_PUSHBUTTON, "first window's");
+    SkinButtons(Index(), host_->hwnd());
+    SkinnedHost second(60, 420, 400, 220);
+    ASSERT_EQ(second.index(), 2);
+    const HWND button = second.AddChild("BUTTON", BS_PUSHBUTTON, 10, 10, 80, 26, "b");
+    const HWND check = second.AddChild("BUTTON", BS_AUTOCHECKBOX, 10, 50, 80, 18, "c");
+    const HWND edit =
+        second.AddChild("Edit", WS_VSCROLL | ES_MULTILINE, 100, 10, 117, 100, "", WS_EX_CLIENTEDGE);
+    std::string lines;
+    for (int line = 0; line < 30; ++line) {
+        lines += "line\r\n";
+    }
+    SetWindowTextA(edit, lines.c_str());
+    const HWND combo = second.AddChild("ComboBox", CBS_DROPDOWNLIST, 240, 10, 100, 100);
+    const HWND label = second.AddChild("Static", 0, 240, 60, 100, 20, "label");
+    SkinButtons(2, second.hwnd());
+    SkinCheckBoxesAndRadios(2, second.hwnd());
+    SkinEditsAndCombos(2, second.hwnd());
+    SkinPushButton(button, {}, 1);
+    SkinLabel(label);
+    const HWND overlay = EditItemOf(edit)->verticalOverlay;
+
+    ASSERT_TRUE(DropSkinEntry(1));
+    RenumberSkinRegistry();
+    ASSERT_EQ(second.index(), 1);
+    for (HWND control : {button, check, edit, overlay, combo, label}) {
+        EXPECT_EQ(ReadNumberProp(control, prop::kHwFuId), 1);
+    }
+    // Their next paints reach the cache of their own window.
+    second.FillCache(kCacheMarker);
+    PaintSkinnedButton(button, 0);
+    PaintCheckBox(check, 0);
+    PaintEditBorder(edit, 0, 0);
+    PaintVScrollBar(edit);
+    PaintCombo(1, ReadNumberProp(combo, prop::kHwLbId));
+    PaintLabel(label);
+    const POINT places[] = {{50, 12}, {12, 58}, {100, 10}, {208, 60}, {290, 11}, {300, 70}};
+    for (const POINT& place : places) {
+        EXPECT_NE(second.CacheAt(place.x, place.y), kCacheMarker) << place.x << "," << place.y;
+    }
+}
+
+TEST_F(RegistrationTest, EachPictureIsDecodedOnce) {
+    const base::Bytes red = SolidPicture(4, 3, RGB(255, 0, 0));
+    const auto first = DecodePicture(red);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->width, 4);
+    EXPECT_EQ(first->height, 3);
+    EXPECT_EQ(first->argb[0], 0xFFFF0000u);
+    EXPECT_EQ(DecodePicture(base::Bytes(red)), first) << "the same bytes, the same pixels";
+    EXPECT_NE(DecodePicture(SolidPicture(4, 3, RGB(0, 0, 255))), first);
+    EXPECT_EQ(DecodePicture({1, 2, 3}), nullptr);
+    EXPECT_EQ(DecodePicture({}), nullptr);
 }
 
 }  // namespace
