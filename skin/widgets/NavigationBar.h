@@ -174,7 +174,6 @@ private:
     void DrawItemCaption(gdiplus::GraphicsWrapper& graphics, const NavigationItem& item,
                          const Gdiplus::RectF& layout, int alignment, int lineAlignment);
 
-    LRESULT OnDestroy(HWND window, WPARAM wParam, LPARAM lParam);
     void OnPaint();
     void OnMouseMove(LPARAM point);
     void OnMouseHover();

@@ -2,7 +2,6 @@
 
 #include "base/GdiObjects.h"
 #include "resources/pictures/TreeExpandArrow.h"
-#include "skin/controls/basic/KeyedCopy.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/PaintTools.h"
 #include "skin/core/BackgroundCache.h"
@@ -179,12 +178,10 @@ void DrawIcon(gdiplus::GraphicsWrapper& graphics, HDC dc, const IconPicture& ico
 }
 
 void DrawDropArrow(gdiplus::GraphicsWrapper& graphics, const ButtonBox& box) {
-    gdiplus::BitmapWrapper arrow =
-        LoadPicture(pictures::treeExpandArrowPng, pictures::treeExpandArrowPngSize);
-    const float width = F(static_cast<int>(arrow.GetImageWidth()));
-    const float height = F(static_cast<int>(arrow.GetImageHeight()));
-    graphics.DrawImageRect(arrow, F(box.left + box.width - 8),
-                           F(box.top) + (F(box.height) - height) / 2, width, height);
+    const paint::Picture arrow =
+        LibraryPicture(pictures::treeExpandArrowPng, pictures::treeExpandArrowPngSize);
+    arrow.Draw(graphics, F(box.left + box.width - 8),
+               F(box.top) + (F(box.height) - arrow.size().height) / 2);
 }
 
 void DrawButtonText(gdiplus::GraphicsWrapper& graphics, HWND toolbar, const std::string& text,
@@ -311,7 +308,8 @@ void DrawGrayIcon(HDC dc, int x, int y, HICON icon, BYTE state) {
             SetPixel(surface, column, row, result);
         }
     }
-    KeyedCopy(dc, x, y, width, height, surface, 0);
+    // Every pixel was written through GDI, so the key matches without the alpha byte.
+    TransparentBlt(dc, x, y, width, height, surface, 0, 0, width, height, 0);
 }
 
 }  // namespace vendaxo::skin

@@ -16,8 +16,8 @@ namespace vendaxo::skin::test {
 
 // Where the hosts stand on the screen: away from the basic controls' tests, which
 // run beside these and ask the screen which window lies at a point.
-inline constexpr int kHostX = 820;
-inline constexpr int kHostY = 680;
+inline constexpr int kHostX = 620;
+inline constexpr int kHostY = 590;
 
 class ListsTest : public SkinModuleTest {
 protected:
