@@ -1,6 +1,7 @@
 #include "skin/controls/basic/ApplicationButtons.h"
 
 #include "skin/controls/basic/ButtonProc.h"
+#include "skin/controls/basic/ButtonStyles.h"
 #include "skin/controls/basic/WindowFontInfo.h"
 #include "skin/core/Subclass.h"
 
@@ -72,7 +73,7 @@ int SkinPushButton(HWND button, const base::Bytes& image, int horizontalLayout,
             linked->fontStyle = font.style;
         }
     }
-    SetWindowLongA(button, GWL_STYLE, GetWindowLongA(button, GWL_STYLE) | BS_OWNERDRAW);
+    MakeOwnerDrawn(button);
     return 1;
 }
 

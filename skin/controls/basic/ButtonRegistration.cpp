@@ -64,8 +64,7 @@ void RegisterPushButton(int registryIndex, HWND button) {
     FillCommonFields(TakeBlankOrAppend(entry->buttonItems, index), button, kThemeButton,
                      std::move(look));
     LinkAndSubclass(button, registryIndex, index);
-    // From now on the button asks its parent to draw it (WM_DRAWITEM).
-    SetWindowLongA(button, GWL_STYLE, style | BS_OWNERDRAW);
+    MakeOwnerDrawn(button);
 }
 
 void RegisterToggleButton(int registryIndex, HWND parent, HWND button) {

@@ -31,4 +31,8 @@ bool IsOwnerDrawButtonStyle(LONG style) {
     return (style & BS_OWNERDRAW) == BS_OWNERDRAW;
 }
 
+void MakeOwnerDrawn(HWND button) {
+    SetWindowLongPtrA(button, GWL_STYLE, GetWindowLongPtrA(button, GWL_STYLE) | BS_OWNERDRAW);
+}
+
 }  // namespace vendaxo::skin

@@ -13,5 +13,7 @@ bool IsAutoRadioButton(HWND window);
 // BS_CHECKBOX, BS_AUTOCHECKBOX, BS_PUSHBOX and BS_OWNERDRAW.
 bool IsCheckBox(HWND window);
 bool IsOwnerDrawButtonStyle(LONG style);
+// Sets the BS_OWNERDRAW bits: from now on the button asks its parent to draw it.
+void MakeOwnerDrawn(HWND button);
 
 }  // namespace vendaxo::skin

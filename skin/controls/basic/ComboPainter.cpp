@@ -5,6 +5,7 @@
 #include "skin/controls/basic/ComboSkin.h"
 #include "skin/controls/basic/ControlCanvas.h"
 #include "skin/controls/basic/EditFrame.h"
+#include "skin/controls/basic/KeyedCopy.h"
 #include "skin/controls/basic/WindowFontInfo.h"
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/GlowText.h"
@@ -112,7 +113,7 @@ void PaintCombo(int registryIndex, int itemIndex, int hover, std::optional<int> 
     }
     canvas.EndDrawing();
     const base::WindowDc windowDc = base::WindowDc::OfWholeWindow(combo);
-    TransparentBlt(windowDc.get(), 0, 0, width, height, canvas.dc(), 0, 0, width, height, kMagenta);
+    KeyedCopy(windowDc.get(), 0, 0, width, height, canvas.dc(), kMagenta);
     TransparentBlitToCache(combo, canvas.dc(), kMagenta);
 }
 

@@ -1,6 +1,7 @@
 #include "skin/controls/basic/EditFrame.h"
 
 #include "skin/controls/basic/ButtonFaces.h"
+#include "skin/controls/basic/KeyedCopy.h"
 #include "skin/controls/basic/ControlCanvas.h"
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/WindowStyleTests.h"
@@ -79,8 +80,7 @@ void TransparentBlitToCache(HWND window, HDC sourceDc, COLORREF keyColour, bool 
     const int height = place.bottom - place.top;
     const HDC cache = entry->backgroundCacheDc.get();
     ExcludeVisibleChildren(window, cache);
-    TransparentBlt(cache, place.left, place.top, width, height, sourceDc, 0, 0, width, height,
-                   keyColour);
+    KeyedCopy(cache, place.left, place.top, width, height, sourceDc, keyColour);
     SelectClipRgn(cache, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "skin/controls/basic/MenuItems.h"
 
 #include "skin/controls/basic/ButtonFaces.h"
+#include "skin/controls/basic/DcGraphics.h"
 #include "skin/controls/basic/ToggleButtonPainters.h"
 #include "skin/core/MemoryDcPool.h"
 #include "skin/core/PopupMenuSkin.h"
@@ -78,8 +79,8 @@ void PaintMenuItem(const DRAWITEMSTRUCT& drawItem, HDC dc) {
     info.cbSize = sizeof(info);
     info.fMask = MIIM_STATE | MIIM_SUBMENU | MIIM_DATA | MIIM_FTYPE;
     GetMenuItemInfoA(reinterpret_cast<HMENU>(drawItem.hwndItem), drawItem.itemID, FALSE, &info);
-    gdiplus::GraphicsWrapper g;
-    g.CreateFromHDC(dc);
+    DcGraphics graphics(dc);
+    paint::GraphicsWrapper& g = graphics.get();
     const ItemSize size = SizeOf(drawItem);
     const SkinnedMenuItem& item = *ref.item;
     if (item.separator) {
@@ -120,8 +121,8 @@ void PaintMenuItemBackground(HWND window, const DRAWITEMSTRUCT& drawItem) {
         return;
     }
     {
-        gdiplus::GraphicsWrapper g;
-        g.CreateFromHDC(dc.get());
+        DcGraphics graphics(dc.get());
+        paint::GraphicsWrapper& g = graphics.get();
         if (!themeImage.empty()) {
             BitBlt(dc.get(), 0, 0, width, height, entry->frameDc.get(), drawItem.rcItem.left,
                    drawItem.rcItem.top + entry->captionHeight, SRCCOPY);

@@ -58,9 +58,12 @@ void Stroke(GraphicsWrapper& graphics, const GraphicsPathWrapper& path, Argb col
     graphics.DrawPath(pen, path);
 }
 
-Picture::Picture(const base::Bytes& bytes) {
-    if (!bytes.empty()) {
-        image_.LoadImageFromBytes(bytes);
+Picture::Picture(const base::Bytes& bytes) : pixels_(DecodePicture(bytes)) {
+    if (pixels_) {
+        // GDI+ only reads the pixels of a bitmap it is drawing from.
+        image_.CreateBitmapFromScan0(
+            pixels_->width, pixels_->height, pixels_->width * 4, PixelFormat32bppARGB,
+            reinterpret_cast<BYTE*>(const_cast<std::uint32_t*>(pixels_->argb.data())));
     }
 }
 

@@ -3,11 +3,13 @@
 // Small drawing steps the painters of this folder share: fills, strokes, rounded
 // shapes, pictures and plain text, each with GDI+ objects made for the one call.
 
+#include "skin/controls/basic/DecodedPictures.h"
 #include "skin/core/ColourGeometry.h"
 
 #include "base/Text.h"
 #include "gdiplus/Wrappers.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -43,7 +45,7 @@ struct PictureSize {
     float height = 0;
 };
 
-// A picture loaded from bytes for the length of a paint.
+// A picture from bytes, as a GDI+ bitmap for the length of a paint.
 class Picture {
 public:
     explicit Picture(const base::Bytes& bytes);
@@ -54,7 +56,9 @@ public:
     void Draw(GraphicsWrapper& graphics, float x, float y, float width, float height) const;
 
 private:
-    gdiplus::ImageWrapper image_;
+    // The bitmap draws from these pixels: they must live as long as it.
+    std::shared_ptr<const DecodedPicture> pixels_;
+    gdiplus::BitmapWrapper image_;
 };
 
 struct FontSpec {

@@ -4,7 +4,7 @@
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/PushButtonPainters.h"
 #include "skin/core/Fades.h"
-#include "skin/core/GlowText.h"
+#include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinState.h"
 
 #include "base/GdiObjects.h"
@@ -135,26 +135,11 @@ private:
 
 void DrawThemeCaption(paint::GraphicsWrapper& g, HWND window, const FaceBox& b,
                       const ButtonItem& item, bool disabled) {
-    if (IsGlowColour(item.glowColour)) {
-        GlowTextStyle style;
-        style.fontName = item.fontName;
-        style.fontStyle = item.fontStyle;
-        style.fontSize = static_cast<float>(item.fontSize);
-        style.alignment = paint::kCentreAlignment;
-        style.lineAlignment = paint::kCentreAlignment;
-        DrawGlowText(g, item.caption, MakeRectF(0, 0, b.w, b.h + 2), CaptionColourOf(window),
-                     item.glowColour, style);
-        return;
-    }
-    paint::TextLayout layout;
-    layout.alignment = paint::kCentreAlignment;
-    layout.lineAlignment = paint::kCentreAlignment;
-    layout.hotkeyPrefix = paint::kShowHotkeyPrefix;
-    const COLORREF colour = disabled ? DisabledCaptionColourOf(window) : CaptionColourOf(window);
-    paint::DrawPlainText(
-        g, item.caption,
-        {item.fontName, static_cast<float>(item.fontSize), item.fontStyle, Gdiplus::UnitWorld},
-        RgbToArgb(colour), MakeRectF(0, 2, b.w, b.h), layout);
+    CaptionLook look;
+    look.hotkeyPrefix = paint::kShowHotkeyPrefix;
+    const COLORREF colour = CaptionColourOf(window);
+    DrawButtonCaption(g, item, colour, disabled ? DisabledCaptionColourOf(window) : colour,
+                      MakeRectF(0, 2, b.w, b.h), MakeRectF(0, 0, b.w, b.h + 2), look);
 }
 
 }  // namespace
@@ -195,10 +180,11 @@ void PaintThemeButton(HWND window, HDC dc, int state, const RECT& rect) {
     canvas.CopyToCache();
 
     // Every running fade stops where it is: at most the last painted button fades.
+    const bool fadesStopped = !fadeList.Empty();
     StopAllFades();
-    // The stopped fade may have released this very window DC.
+    // A stopped fade may have released this very window DC.
     base::WindowDc ownDc;
-    if (GetDeviceCaps(dc, HORZRES) == 0) {
+    if (fadesStopped && GetDeviceCaps(dc, HORZRES) == 0) {
         ownDc = base::WindowDc::OfClient(window);
         dc = ownDc.get();
     }

@@ -30,10 +30,10 @@ ContainerRef ContainerAt(int registryIndex, int containerIndex) {
 void DrawTwoLineFrame(HDC dc, float top, float width, float height, Argb innerColour) {
     gdiplus::GraphicsWrapper graphics;
     graphics.CreateFromHDC(dc);
-    OutlinePath(graphics, RoundRectPath(0, top, width - 1, height - 1, kFaceCorner),
-                RgbToArgb(0, 40));
-    OutlinePath(graphics, RoundRectPath(1, top + 1, width - 3, height - 3, kInnerCorner),
-                innerColour);
+    paint::Stroke(graphics, paint::RoundRectF(0, top, width - 1, height - 1, kFaceCorner),
+                  RgbToArgb(0, 40));
+    paint::Stroke(graphics, paint::RoundRectF(1, top + 1, width - 3, height - 3, kInnerCorner),
+                  innerColour);
 }
 
 std::string WindowText(HWND window) {

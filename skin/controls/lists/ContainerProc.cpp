@@ -43,7 +43,8 @@ LRESULT OnShowWindow(HWND window, WPARAM wParam, LPARAM lParam) {
         return PassOn(window, WM_SHOWWINDOW, wParam, lParam);
     }
     PassOn(window, WM_SHOWWINDOW, wParam, lParam);
-    if (const ContainerRef container = FindContainer(window); container && container.item->drawsFace) {
+    if (const ContainerRef container = FindContainer(window);
+        container && container.item->drawsFace) {
         container.item->faceDirty = 1;
     }
     return 0;

@@ -1,7 +1,9 @@
 #include "base/GdiObjects.h"
 #include "resources/pictures/ScrollDownArrow.h"
+#include "skin/controls/basic/KeyedCopy.h"
 #include "skin/controls/lists/GenericControlSkin.h"
-#include "skin/controls/lists/HoverKinds.h"
+#include "skin/controls/basic/ControlRecords.h"
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/PaintTools.h"
 #include "skin/controls/lists/ToolbarPainter.h"
@@ -64,8 +66,7 @@ LRESULT PaintIntoComposedPicture(HWND window, UINT message, WPARAM, LPARAM lPara
     if (!picture) {
         return 0;
     }
-    const LRESULT result =
-        PassOn(window, message, reinterpret_cast<WPARAM>(picture.get()), lParam);
+    const LRESULT result = PassOn(window, message, reinterpret_cast<WPARAM>(picture.get()), lParam);
     const PooledMemoryDc ground = FillControlBackground(window);
     const GenericRef control = FindGeneric(window);
     if (!ground || !control) {
@@ -76,8 +77,7 @@ LRESULT PaintIntoComposedPicture(HWND window, UINT message, WPARAM, LPARAM lPara
         PaintDropButtonOverlay(window, picture.get());
         key = 0xFFFFFF;
     }
-    TransparentBlt(ground.get(), 0, 0, client.right, client.bottom, picture.get(), 0, 0,
-                   client.right, client.bottom, key);
+    KeyedCopy(ground.get(), 0, 0, client.right, client.bottom, picture.get(), key);
     BitBlt(paint.get(), 0, 0, client.right, client.bottom, ground.get(), 0, 0, SRCCOPY);
     BlitToBackgroundCache(window, ground.get(), true);
     return result;
@@ -178,16 +178,17 @@ void PaintDropButtonOverlay(HWND window, HDC dc) {
     graphics.CreateFromHDC(dc);
     // A ring three pixels wide along the edges: white, which the keyed copy removes,
     // under a thin frame.
-    graphics.SetClipPath(RectanglePath(left, top, width, height));
+    graphics.SetClipPath(paint::Rectangle(left, top, width, height));
     graphics.SetClipRect(left + 3, top + 3, width - 6, height - 6, Gdiplus::CombineModeXor);
     graphics.GraphicsClear(RgbToArgb(0xFFFFFF));
-    OutlinePath(graphics, RectanglePath(left, top, width - 1, height - 1), RgbToArgb(0, 120));
-    OutlinePath(graphics, RectanglePath(left + 1, top + 1, width - 3, height - 3),
-                RgbToArgb(0, 10));
+    paint::Stroke(graphics, paint::Rectangle(left, top, width - 1, height - 1), RgbToArgb(0, 120));
+    paint::Stroke(graphics, paint::Rectangle(left + 1, top + 1, width - 3, height - 3),
+                  RgbToArgb(0, 10));
     graphics.ResetClip();
-    const gdiplus::GraphicsPathWrapper button = RectanglePath(width - 20, top + 3, 17, height - 7);
-    FillSolid(graphics, button, RgbToArgb(0xFF8800, 80));
-    OutlinePath(graphics, button, RgbToArgb(0, 100));
+    const gdiplus::GraphicsPathWrapper button =
+        paint::Rectangle(width - 20, top + 3, 17, height - 7);
+    paint::FillSolid(graphics, button, RgbToArgb(0xFF8800, 80));
+    paint::Stroke(graphics, button, RgbToArgb(0, 100));
     // Drawn at the picture's stored resolution.
     gdiplus::BitmapWrapper arrow =
         LoadPicture(pictures::scrollDownArrowPng, pictures::scrollDownArrowPngSize);

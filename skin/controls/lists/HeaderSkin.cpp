@@ -2,7 +2,8 @@
 
 #include "base/GdiObjects.h"
 #include "skin/controls/basic/WindowFontInfo.h"
-#include "skin/controls/lists/HoverKinds.h"
+#include "skin/controls/basic/ControlRecords.h"
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/ListRegistrations.h"
 #include "skin/controls/lists/PaintTools.h"
@@ -39,8 +40,8 @@ void RegisterHeader(int registryIndex, SkinRegistryEntry& entry, HWND header) {
         listed.item->fontName = font.name;
         listed.item->fontStyle = font.style;
         listed.item->fontSize = font.size;
-        listed.item->imageList = reinterpret_cast<HIMAGELIST>(
-            SendMessageA(header, HDM_GETIMAGELIST, 0, 0));
+        listed.item->imageList =
+            reinterpret_cast<HIMAGELIST>(SendMessageA(header, HDM_GETIMAGELIST, 0, 0));
     }
 }
 
@@ -137,19 +138,24 @@ void DrawItemFace(gdiplus::GraphicsWrapper& graphics, const HeaderLook& look, in
     const float h = static_cast<float>(height);
     const Gdiplus::PointF from = MakePointF(0, 0);
     const Gdiplus::PointF to = MakePointF(0, t + h);
-    const gdiplus::GraphicsPathWrapper base = RectanglePath(0, t, static_cast<float>(drawnWidth), h);
-    FillSolid(graphics, base, RgbToArgb(0xFFFFFF));
+    const gdiplus::GraphicsPathWrapper base =
+        paint::Rectangle(0, t, static_cast<float>(drawnWidth), h);
+    paint::FillSolid(graphics, base, RgbToArgb(0xFFFFFF));
     if (look.buttonStyle) {
-        FillLinear(graphics, base, from, to, RgbToArgb(0xFFFFFF, 80), RgbToArgb(themeColour, 120));
+        paint::FillGradient(graphics, base,
+                            {from, to, RgbToArgb(0xFFFFFF, 80), RgbToArgb(themeColour, 120)});
     } else {
-        FillLinear(graphics, base, from, to, RgbToArgb(themeColour, 60), RgbToArgb(themeColour, 10));
+        paint::FillGradient(graphics, base,
+                            {from, to, RgbToArgb(themeColour, 60), RgbToArgb(themeColour, 10)});
     }
-    const gdiplus::GraphicsPathWrapper itemBox = RectanglePath(0, t, w, h);
+    const gdiplus::GraphicsPathWrapper itemBox = paint::Rectangle(0, t, w, h);
     if (look.buttonStyle && look.hot == 1 && item == look.hoveredItem) {
-        FillLinear(graphics, itemBox, from, to, RgbToArgb(themeColour, 60), RgbToArgb(0, 30));
+        paint::FillGradient(graphics, itemBox,
+                            {from, to, RgbToArgb(themeColour, 60), RgbToArgb(0, 30)});
     }
     if (look.buttonStyle && item == look.pressedItem) {
-        FillLinear(graphics, itemBox, from, to, RgbToArgb(0, 30), RgbToArgb(0xFFFFFF, 120));
+        paint::FillGradient(graphics, itemBox,
+                            {from, to, RgbToArgb(0, 30), RgbToArgb(0xFFFFFF, 120)});
     }
     // The separator fades along the item's right edge.
     gdiplus::LinearGradientBrushWrapper fade;
@@ -173,7 +179,8 @@ void DrawItemContent(gdiplus::GraphicsWrapper& graphics, const HeaderLook& look,
         iconWidth = static_cast<int>(iconPicture.GetImageWidth());
         iconHeight = static_cast<int>(iconPicture.GetImageHeight());
     }
-    const int textWidth = MeasureTextWidth(content.text, look.fontName, look.fontSize, look.fontStyle);
+    const int textWidth =
+        MeasureTextWidth(content.text, look.fontName, look.fontSize, look.fontStyle);
     const int x = ContentX(content.format, width, iconWidth, margin, textWidth);
     if (iconWidth != 0) {
         graphics.DrawImage(iconPicture, static_cast<float>(x),
@@ -186,11 +193,11 @@ void DrawItemContent(gdiplus::GraphicsWrapper& graphics, const HeaderLook& look,
     format.SetStringFormatTrimming(Gdiplus::StringTrimmingEllipsisCharacter);
     gdiplus::SolidBrushWrapper black;
     black.CreateSolidFill(RgbToArgb(0));
-    graphics.DrawString(content.text, font, black,
-                        MakeRectF(static_cast<float>(x + iconWidth), 0,
-                                  static_cast<float>(width - iconWidth - 2 * margin),
-                                  static_cast<float>(height)),
-                        format);
+    graphics.DrawString(
+        content.text, font, black,
+        MakeRectF(static_cast<float>(x + iconWidth), 0,
+                  static_cast<float>(width - iconWidth - 2 * margin), static_cast<float>(height)),
+        format);
 }
 
 // The right edge of the list view's client area, for a header that stands in one.
@@ -292,8 +299,8 @@ void PaintHeader(int registryIndex, int listIndex) {
     const HeaderItem& record = *header.item;
     const HWND window = record.window;
     // Copied before the header is asked for its items.
-    const HeaderLook look{record.hot,        record.hoveredItem, record.pressedItem,
-                          record.buttonStyle, record.fontName,   record.fontStyle,
+    const HeaderLook look{record.hot,         record.hoveredItem, record.pressedItem,
+                          record.buttonStyle, record.fontName,    record.fontStyle,
                           record.fontSize,    record.imageList};
     const int count = ItemCount(window);
     if (count <= 0) {
@@ -323,8 +330,7 @@ void PaintHeader(int registryIndex, int listIndex) {
             DrawItemFace(graphics, look, item, width, drawnWidth, rect.top, height);
             DrawItemContent(graphics, look, content, width, height, margin);
         }
-        BitBlt(screen.get(), rect.left, rect.top, drawnWidth, height, picture.get(), 0, 0,
-               SRCCOPY);
+        BitBlt(screen.get(), rect.left, rect.top, drawnWidth, height, picture.get(), 0, 0, SRCCOPY);
     }
     BlitToBackgroundCache(window, screen.get());
 }

@@ -1,6 +1,7 @@
 #include "skin/controls/basic/ScrollOverlays.h"
 #include "skin/controls/basic/WindowStyleTests.h"
-#include "skin/controls/lists/HoverKinds.h"
+#include "skin/controls/basic/ControlRecords.h"
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListControlSkin.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/core/ChildClipping.h"
@@ -98,13 +99,18 @@ void SetFocusFlag(const ListRef& list, int focused) {
     PaintListFrame(list.owner, list.index);
 }
 
+// The system frame first (for the whole window: the update region is not handed on),
+// then the skin's frame and painted bars over it, so that the frame shows from the
+// non-client paint on and the client paint that follows need not paint it again.
 LRESULT OnNcPaint(HWND window, const ListRef& list, LPARAM lParam) {
-    PaintListFrame(list.owner, list.index);
+    const int owner = list.owner;
+    const int index = list.index;
+    const LRESULT result = DefWindowProcA(window, WM_NCPAINT, kWholeWindowRegion, lParam);
+    PaintListFrame(owner, index);
     if (HasAnyScrollBar(window)) {
         RepaintOverlays(window, kBothBars);
     }
-    // The whole frame: the update region is not handed on.
-    return DefWindowProcA(window, WM_NCPAINT, static_cast<WPARAM>(-1), lParam);
+    return result;
 }
 
 // Scrolling: the control moves first, then its painted bars follow with the hot part.
@@ -189,9 +195,6 @@ LRESULT CALLBACK ListControlProc(HWND window, UINT message, WPARAM wParam, LPARA
                 again.item->repaintDue = 1;
             }
             break;
-        case WM_PAINT:
-            PaintListFrame(list.owner, list.index);
-            break;
         case WM_SETFOCUS:
             SetFocusFlag(list, 1);
             break;
@@ -232,8 +235,8 @@ LRESULT CALLBACK ListControlProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 void MarkTreeImagesDestroyed(HWND window) {
-    const int index =
-        treeImageSets.FindIndex([window](const TreeImageSet& set) { return set.treeWindow == window; });
+    const int index = treeImageSets.FindIndex(
+        [window](const TreeImageSet& set) { return set.treeWindow == window; });
     if (TreeImageSet* set = treeImageSets.At(index)) {
         set->destroyed = 1;
     }

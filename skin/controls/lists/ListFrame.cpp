@@ -1,5 +1,6 @@
 #include "base/GdiObjects.h"
 #include "skin/controls/basic/EditFrame.h"
+#include "skin/controls/basic/KeyedCopy.h"
 #include "skin/controls/lists/ListControlSkin.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/PaintTools.h"
@@ -47,8 +48,8 @@ void PaintListFrame(int registryIndex, int listIndex, std::optional<int> hot,
         return;
     }
     const HWND control = list.item->window;
-    const bool highlighted = hot.value_or(list.item->hot) != 0 ||
-                             focused.value_or(list.item->focused) != 0;
+    const bool highlighted =
+        hot.value_or(list.item->hot) != 0 || focused.value_or(list.item->focused) != 0;
     RECT bounds{};
     GetWindowRect(control, &bounds);
     const int width = bounds.right - bounds.left;
@@ -70,8 +71,7 @@ void PaintListFrame(int registryIndex, int listIndex, std::optional<int> hot,
     {
         const base::WindowDc screen = base::WindowDc::OfWholeWindow(control);
         ExcludeClipRect(screen.get(), client.left, client.top, client.right, client.bottom);
-        TransparentBlt(screen.get(), 0, 0, width, height, picture.get(), 0, 0, width, height,
-                       kKeyColour);
+        KeyedCopy(screen.get(), 0, 0, width, height, picture.get(), kKeyColour);
     }
     TransparentBlitToCache(control, picture.get(), kKeyColour);
 }

@@ -4,6 +4,7 @@
 // control being registered. A property that names no record, or a record of another
 // window, finds nothing: the caller then changes nothing and passes the message on.
 
+#include "skin/controls/basic/ChildWindows.h"
 #include "skin/core/SkinRecords.h"
 #include "skin/core/SkinRegistry.h"
 #include "skin/core/WindowProps.h"
@@ -47,8 +48,8 @@ inline constexpr RecordLinks kGenericLinks{prop::kKjFuId, prop::kKjLbId};
 // The window's own record, named by its properties.
 template <typename Item>
 RecordRef<Item> OwnRecord(HWND window, RecordList<Item> list, RecordLinks links = kSkinLinks) {
-    RecordRef<Item> ref = RecordAt(ReadNumberProp(window, links.owner),
-                                   ReadNumberProp(window, links.index), list);
+    RecordRef<Item> ref =
+        RecordAt(ReadNumberProp(window, links.owner), ReadNumberProp(window, links.index), list);
     if (!ref || ref.item->window != window) {
         return {};
     }
@@ -77,14 +78,5 @@ Item* TakeRecordFor(OneBasedList<Item>& list, HWND window, int& index) {
 WNDPROC LinkSkinnedControl(HWND control, WNDPROC procedure, int registryIndex, int listIndex,
                            RecordLinks links = kSkinLinks,
                            const char* previousProperty = prop::kHwHProc);
-
-// Calls `visit` for every direct child of `parent` of the class, in z-order.
-template <typename Visit>
-void ForEachChildOfClass(HWND parent, const char* className, Visit visit) {
-    for (HWND child = FindWindowExA(parent, nullptr, className, nullptr); child;
-         child = FindWindowExA(parent, child, className, nullptr)) {
-        visit(child);
-    }
-}
 
 }  // namespace vendaxo::skin

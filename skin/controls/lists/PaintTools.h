@@ -1,10 +1,12 @@
 #pragma once
 
-// The few GDI+ steps every painter of the list controls repeats: a path, a fill, a
-// one-pixel outline, a picture from the pictures library. Each makes its brush or pen
-// for the one step and frees it.
+// Drawing steps of the list controls' painters beyond the shared paint kit: a path
+// gradient, a one-pixel line, and a picture of the pictures library for its sizes and
+// its stored resolution.
 
+#include "base/Text.h"
 #include "gdiplus/Wrappers.h"
+#include "skin/controls/basic/PaintKit.h"
 #include "skin/core/ColourGeometry.h"
 
 #include <cstddef>
@@ -12,28 +14,20 @@
 
 namespace vendaxo::skin {
 
-gdiplus::GraphicsPathWrapper RoundRectPath(float x, float y, float width, float height,
-                                           int cornerSize);
-gdiplus::GraphicsPathWrapper RectanglePath(float x, float y, float width, float height);
-gdiplus::GraphicsPathWrapper EllipsePath(float x, float y, float width, float height);
-
-void FillSolid(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& path,
-               Argb colour);
-// A linear gradient (tile wrap) from `from` in `first` to `to` in `second`.
-void FillLinear(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& path,
-                const Gdiplus::PointF& from, const Gdiplus::PointF& to, Argb first, Argb second);
-void FillRectangleSolid(gdiplus::GraphicsWrapper& graphics, float x, float y, float width,
-                        float height, Argb colour);
-// A path gradient over the path: `centre` inside, `surround` on the outline.
+// A path gradient over the path: `centre` inside, one `surround` colour on the outline.
 void FillPathGradient(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& path,
-                      Argb centre, Argb surround,
-                      const Gdiplus::PointF* focusScales = nullptr);
-void OutlinePath(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& path,
-                 Argb colour);
+                      Argb centre, Argb surround, const Gdiplus::PointF* focusScales = nullptr);
 void DrawLineOnePixel(gdiplus::GraphicsWrapper& graphics, Argb colour, float x1, float y1, float x2,
                       float y2);
 
-// A picture of the pictures library ({1, length, data} constant); empty when it does not load.
+// A picture of the pictures library ({1, length, data} constant) with the resolution
+// stored in it, for drawing at that resolution; empty when it does not load. Pictures
+// drawn at their pixel size go through the paint kit's Picture, decoded once.
 gdiplus::BitmapWrapper LoadPicture(const std::uint8_t* constant, std::size_t constantSize);
+
+// A picture of the pictures library for the paint kit.
+inline paint::Picture LibraryPicture(const std::uint8_t* constant, std::size_t constantSize) {
+    return paint::Picture(base::BytesOfConstant(constant, constantSize));
+}
 
 }  // namespace vendaxo::skin

@@ -40,22 +40,23 @@ void DrawProgressBarFace(gdiplus::GraphicsWrapper& graphics, const ProgressBarFa
     const float w = static_cast<float>(state.width);
     const float h = static_cast<float>(state.height);
 
-    const gdiplus::GraphicsPathWrapper outline = RoundRectPath(0, 0, w - 1, h - 1, 5);
-    OutlinePath(graphics, outline, RgbToArgb(0xFFFFFF, 160));
-    OutlinePath(graphics, outline, RgbToArgb(state.frameColour, 120));
+    const gdiplus::GraphicsPathWrapper outline = paint::RoundRectF(0, 0, w - 1, h - 1, 5);
+    paint::Stroke(graphics, outline, RgbToArgb(0xFFFFFF, 160));
+    paint::Stroke(graphics, outline, RgbToArgb(state.frameColour, 120));
     const Gdiplus::PointF shadeEnd = state.vertical ? MakePointF(w - 1, 0) : MakePointF(0, h - 1);
-    FillLinear(graphics, RoundRectPath(1, 1, w - 3, h - 3, 3), MakePointF(0, 0), shadeEnd,
-               RgbToArgb(0xFFFFFF, 160), RgbToArgb(0, 30));
+    paint::FillGradient(graphics, paint::RoundRectF(1, 1, w - 3, h - 3, 3),
+                        {MakePointF(0, 0), shadeEnd, RgbToArgb(0xFFFFFF, 160), RgbToArgb(0, 30)});
 
     const FillGeometry fill = FillGeometryOf(state);
     if (fill.box.Width <= 0 || fill.box.Height <= 0) {
         return;
     }
     const gdiplus::GraphicsPathWrapper path =
-        RoundRectPath(fill.box.X, fill.box.Y, fill.box.Width, fill.box.Height, 3);
+        paint::RoundRectF(fill.box.X, fill.box.Y, fill.box.Width, fill.box.Height, 3);
     graphics.SetClipPath(path);
-    FillLinear(graphics, path, fill.from, fill.to, RgbToArgb(0xFFFFFF, 100),
-               RgbToArgb(state.fillColour, 220));
+    paint::FillGradient(
+        graphics, path,
+        {fill.from, fill.to, RgbToArgb(0xFFFFFF, 100), RgbToArgb(state.fillColour, 220)});
     graphics.ResetClip();
 }
 

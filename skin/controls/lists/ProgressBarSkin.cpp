@@ -3,6 +3,7 @@
 #include "base/GdiObjects.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/ListRegistrations.h"
+#include "skin/controls/lists/NonClientArea.h"
 #include "skin/controls/lists/ProgressBarFace.h"
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/BackgroundComposition.h"
@@ -69,7 +70,9 @@ LRESULT CALLBACK ProgressBarProc(HWND window, UINT message, WPARAM wParam, LPARA
             return 0;
         }
         case WM_NCPAINT:
-            PaintProgressBar(bar.owner, bar.index);
+            if (HasNonClientArea(window)) {
+                PaintProgressBar(bar.owner, bar.index);
+            }
             return 1;
         case WM_TIMER:
             OnTimer(window, *bar.item);

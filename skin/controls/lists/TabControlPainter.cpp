@@ -41,8 +41,7 @@ TabLook LookOf(HWND tabControl) {
     look.fontName = container.item->fontName;
     look.fontSize = container.item->fontSize;
     look.fontStyle = container.item->fontStyle;
-    look.ownFill =
-        look.fillColour != 0 && !IsContainer(container.owner, GetParent(tabControl));
+    look.ownFill = look.fillColour != 0 && !IsContainer(container.owner, GetParent(tabControl));
     return look;
 }
 
@@ -108,7 +107,7 @@ void FillUnselectedTab(gdiplus::GraphicsWrapper& graphics, const gdiplus::Graphi
     const float y = static_cast<float>(tab.top);
     const float w = static_cast<float>(Width(tab));
     const float h = static_cast<float>(Height(tab));
-    FillSolid(graphics, path, RgbToArgb(0xFFFFFF, 80));
+    paint::FillSolid(graphics, path, RgbToArgb(0xFFFFFF, 80));
     Gdiplus::PointF from(x, y);
     Gdiplus::PointF to(x, y + h);
     if (side == kTabsOnLeft) {
@@ -124,8 +123,8 @@ void FillUnselectedTab(gdiplus::GraphicsWrapper& graphics, const gdiplus::Graphi
     } else if (!ShadesFromOuterEdge(side)) {
         std::swap(first, second);
     }
-    FillLinear(graphics, path, from, to, first, second);
-    OutlinePath(graphics, path, RgbToArgb(0, 70));
+    paint::FillGradient(graphics, path, {from, to, first, second});
+    paint::Stroke(graphics, path, RgbToArgb(0, 70));
 }
 
 void FillSelectedTab(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& path,
@@ -136,15 +135,16 @@ void FillSelectedTab(gdiplus::GraphicsWrapper& graphics, const gdiplus::Graphics
     const int h = Height(tab);
     const bool across = side == kTabsOnLeft || side == kTabsOnRight;
     const Gdiplus::PointF from(static_cast<float>(x), static_cast<float>(y));
-    const Gdiplus::PointF to = across ? Gdiplus::PointF(static_cast<float>(x + w), static_cast<float>(y))
-                                      : Gdiplus::PointF(static_cast<float>(x), static_cast<float>(y + h));
+    const Gdiplus::PointF to =
+        across ? Gdiplus::PointF(static_cast<float>(x + w), static_cast<float>(y))
+               : Gdiplus::PointF(static_cast<float>(x), static_cast<float>(y + h));
     Argb first = RgbToArgb(0xFFFFFF, 220);
     Argb second = RgbToArgb(0xFFFFFF, look.fillAlpha);
     if (!ShadesFromOuterEdge(side)) {
         std::swap(first, second);
     }
-    FillLinear(graphics, path, from, to, first, second);
-    OutlinePath(graphics, path, RgbToArgb(0, 120));
+    paint::FillGradient(graphics, path, {from, to, first, second});
+    paint::Stroke(graphics, path, RgbToArgb(0, 120));
 
     gdiplus::GraphicsPathWrapper highlight;
     highlight.CreatePath();
@@ -162,7 +162,7 @@ void FillSelectedTab(gdiplus::GraphicsWrapper& graphics, const gdiplus::Graphics
             AddTabPathTop(highlight, x + 1, y + 1, w - 3, h - 1, kHighlightCorner);
             break;
     }
-    OutlinePath(graphics, highlight, RgbToArgb(0xFFFFFF, 120));
+    paint::Stroke(graphics, highlight, RgbToArgb(0xFFFFFF, 120));
 }
 
 void DrawTabText(gdiplus::GraphicsWrapper& graphics, HWND tabControl, const std::string& text,
@@ -171,8 +171,7 @@ void DrawTabText(gdiplus::GraphicsWrapper& graphics, HWND tabControl, const std:
     brush.CreateSolidFill(
         RgbToArgb(static_cast<COLORREF>(ReadNumberProp(tabControl, prop::kKjZtys))));
     gdiplus::FontWrapper font;
-    font.CreateFontFromFamilyName(look.fontName, static_cast<float>(look.fontSize),
-                                  look.fontStyle);
+    font.CreateFontFromFamilyName(look.fontName, static_cast<float>(look.fontSize), look.fontStyle);
     gdiplus::StringFormatWrapper format;
     format.CreateStringFormat(Gdiplus::StringFormatFlagsMeasureTrailingSpaces);
     format.SetStringFormatAlign(1);
@@ -180,11 +179,11 @@ void DrawTabText(gdiplus::GraphicsWrapper& graphics, HWND tabControl, const std:
     if (side == kTabsOnLeft || side == kTabsOnRight) {
         format.SetStringFormatFlags(Gdiplus::StringFormatFlagsDirectionVertical);
     }
-    graphics.DrawString(text, font, brush,
-                        MakeRectF(static_cast<float>(tab.left), static_cast<float>(tab.top + 3),
-                                  static_cast<float>(Width(tab)),
-                                  static_cast<float>(Height(tab) - 2)),
-                        format);
+    graphics.DrawString(
+        text, font, brush,
+        MakeRectF(static_cast<float>(tab.left), static_cast<float>(tab.top + 3),
+                  static_cast<float>(Width(tab)), static_cast<float>(Height(tab) - 2)),
+        format);
 }
 
 }  // namespace
@@ -234,9 +233,9 @@ void PaintTabItem(HWND tabControl, HDC dc, int index, bool selected, TabSide sid
     const int h = Height(tab);
     gdiplus::GraphicsWrapper graphics;
     graphics.CreateFromHDC(dc);
-    const gdiplus::GraphicsPathWrapper path =
-        side == kTabsOnRight ? TabPath(side, x + 1, y, w, h - 1, kTabCorner)
-                             : TabPath(side, x, y, w - 1, h - 1, kTabCorner);
+    const gdiplus::GraphicsPathWrapper path = side == kTabsOnRight
+                                                  ? TabPath(side, x + 1, y, w, h - 1, kTabCorner)
+                                                  : TabPath(side, x, y, w - 1, h - 1, kTabCorner);
     if (selected) {
         FillSelectedTab(graphics, path, side, tab, look);
     } else {
@@ -258,16 +257,17 @@ void PaintTabControl(HWND tabControl, HDC dc) {
         gdiplus::GraphicsWrapper graphics;
         graphics.CreateFromHDC(dc);
         const RECT& b = frame.body;
-        OutlinePath(graphics,
-                    RoundRectPath(static_cast<float>(b.left), static_cast<float>(b.top),
-                                  static_cast<float>(Width(b) - 1),
-                                  static_cast<float>(Height(b) - 1), kTabCorner),
-                    RgbToArgb(0, 80));
-        OutlinePath(graphics,
-                    RoundRectPath(static_cast<float>(b.left + 1), static_cast<float>(b.top + 1),
-                                  static_cast<float>(Width(b) - 3),
-                                  static_cast<float>(Height(b) - 3), kTabCorner),
-                    RgbToArgb(0xFFFFFF, 120));
+        paint::Stroke(graphics,
+                      paint::RoundRectF(static_cast<float>(b.left), static_cast<float>(b.top),
+                                        static_cast<float>(Width(b) - 1),
+                                        static_cast<float>(Height(b) - 1), kTabCorner),
+                      RgbToArgb(0, 80));
+        paint::Stroke(
+            graphics,
+            paint::RoundRectF(static_cast<float>(b.left + 1), static_cast<float>(b.top + 1),
+                              static_cast<float>(Width(b) - 3), static_cast<float>(Height(b) - 3),
+                              kTabCorner),
+            RgbToArgb(0xFFFFFF, 120));
     }
     for (int index = 0; index < count; ++index) {
         PaintTabItem(tabControl, dc, index, index == selected, side);
@@ -286,9 +286,9 @@ void PaintTabControl(HWND tabControl, HDC dc) {
     if (look.ownFill && ShadesFromOuterEdge(side)) {
         gdiplus::GraphicsWrapper graphics;
         graphics.CreateFromHDC(strip.get());
-        FillRectangleSolid(graphics, 0, 0, static_cast<float>(Width(j)),
-                           static_cast<float>(Height(j)),
-                           RgbToArgb(look.fillColour, look.fillAlpha));
+        paint::FillRectSolid(graphics, 0, 0, static_cast<float>(Width(j)),
+                             static_cast<float>(Height(j)),
+                             RgbToArgb(look.fillColour, look.fillAlpha));
     }
     BitBlt(dc, j.left, j.top, Width(j), Height(j), strip.get(), 0, 0, SRCCOPY);
 }

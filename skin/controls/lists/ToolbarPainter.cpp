@@ -77,9 +77,10 @@ std::string ButtonText(HWND toolbar, int commandId) {
 void DrawFace(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& face,
               const ButtonBox& box, BYTE state, bool hot) {
     if (state & TBSTATE_PRESSED) {
-        FillLinear(graphics, face, MakePointF(F(box.left), F(box.top)),
-                   MakePointF(F(box.left), F(box.top + box.height)), RgbToArgb(0, 60),
-                   RgbToArgb(0xFFFFFF, 100));
+        paint::FillGradient(
+            graphics, face,
+            {MakePointF(F(box.left), F(box.top)), MakePointF(F(box.left), F(box.top + box.height)),
+             RgbToArgb(0, 60), RgbToArgb(0xFFFFFF, 100)});
         return;
     }
     const bool checked = (state & TBSTATE_CHECKED) != 0;
@@ -87,8 +88,8 @@ void DrawFace(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWra
     if ((!checked && !hot) || box.width <= 0 || box.height <= 0) {
         return;
     }
-    FillSolid(graphics, face, RgbToArgb(0xFFFFFF, 100));
-    FillSolid(graphics, face, RgbToArgb(themeColour, checked ? 16 : 10));
+    paint::FillSolid(graphics, face, RgbToArgb(0xFFFFFF, 100));
+    paint::FillSolid(graphics, face, RgbToArgb(themeColour, checked ? 16 : 10));
     const float w = F(box.width);
     const float h = F(box.height);
     const Gdiplus::PointF scales =
@@ -100,11 +101,11 @@ void DrawFace(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWra
 void DrawFrame(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& face,
                const ButtonBox& box, BYTE style) {
     if (style != kSeparatorStyle) {
-        OutlinePath(graphics, face, RgbToArgb(0, 100));
-        OutlinePath(graphics,
-                    RoundRectPath(F(box.left + 1), F(box.top + 1), F(box.width - 2),
-                                  F(box.height - 2), 5),
-                    RgbToArgb(0xFFFFFF, 60));
+        paint::Stroke(graphics, face, RgbToArgb(0, 100));
+        paint::Stroke(graphics,
+                      paint::RoundRectF(F(box.left + 1), F(box.top + 1), F(box.width - 2),
+                                        F(box.height - 2), 5),
+                      RgbToArgb(0xFFFFFF, 60));
     }
     if (IsDropDown(style)) {
         const float x = F(box.left + box.width - 12);
@@ -157,8 +158,8 @@ IconPicture ButtonIcon(HWND toolbar, int image) {
     return picture;
 }
 
-void DrawIcon(gdiplus::GraphicsWrapper& graphics, HDC dc, const IconPicture& icon, const ButtonBox& box,
-              BYTE state, BYTE style, bool iconAbove) {
+void DrawIcon(gdiplus::GraphicsWrapper& graphics, HDC dc, const IconPicture& icon,
+              const ButtonBox& box, BYTE state, BYTE style, bool iconAbove) {
     if (!icon.icon) {
         return;
     }
@@ -177,12 +178,10 @@ void DrawIcon(gdiplus::GraphicsWrapper& graphics, HDC dc, const IconPicture& ico
 }
 
 void DrawDropArrow(gdiplus::GraphicsWrapper& graphics, const ButtonBox& box) {
-    gdiplus::BitmapWrapper arrow =
-        LoadPicture(pictures::treeExpandArrowPng, pictures::treeExpandArrowPngSize);
-    const float width = F(static_cast<int>(arrow.GetImageWidth()));
-    const float height = F(static_cast<int>(arrow.GetImageHeight()));
-    graphics.DrawImageRect(arrow, F(box.left + box.width - 8), F(box.top) + (F(box.height) - height) / 2,
-                           width, height);
+    const paint::Picture arrow =
+        LibraryPicture(pictures::treeExpandArrowPng, pictures::treeExpandArrowPngSize);
+    arrow.Draw(graphics, F(box.left + box.width - 8),
+               F(box.top) + (F(box.height) - arrow.size().height) / 2);
 }
 
 void DrawButtonText(gdiplus::GraphicsWrapper& graphics, HWND toolbar, const std::string& text,
@@ -191,8 +190,9 @@ void DrawButtonText(gdiplus::GraphicsWrapper& graphics, HWND toolbar, const std:
     if (text.empty()) {
         return;
     }
-    const COLORREF colour =
-        IsGrey(state) ? kGreyTextColour : static_cast<COLORREF>(ReadNumberProp(toolbar, prop::kKjZtys));
+    const COLORREF colour = IsGrey(state)
+                                ? kGreyTextColour
+                                : static_cast<COLORREF>(ReadNumberProp(toolbar, prop::kKjZtys));
     gdiplus::SolidBrushWrapper brush;
     brush.CreateSolidFill(RgbToArgb(colour));
     gdiplus::FontWrapper font;
@@ -202,11 +202,10 @@ void DrawButtonText(gdiplus::GraphicsWrapper& graphics, HWND toolbar, const std:
     format.SetStringFormatAlign(1);
     format.SetStringFormatLineAlign(1);
     format.SetStringFormatTrimming(Gdiplus::StringTrimmingEllipsisCharacter);
-    Gdiplus::RectF layout =
-        iconAbove ? MakeRectF(F(box.left), F(box.top + icon.height), F(box.width),
-                              F(box.height - icon.height))
-                  : MakeRectF(F(box.left + icon.width), F(box.top + 2), F(box.width - icon.width),
-                              F(box.height));
+    Gdiplus::RectF layout = iconAbove ? MakeRectF(F(box.left), F(box.top + icon.height),
+                                                  F(box.width), F(box.height - icon.height))
+                                      : MakeRectF(F(box.left + icon.width), F(box.top + 2),
+                                                  F(box.width - icon.width), F(box.height));
     if (IsDropDown(style)) {
         layout.Width -= 12;
     }
@@ -236,7 +235,7 @@ void PaintToolbarButton(HWND toolbar, int index, HDC dc, bool hot) {
     gdiplus::GraphicsWrapper graphics;
     graphics.CreateFromHDC(dc);
     const gdiplus::GraphicsPathWrapper face =
-        RoundRectPath(F(box.left), F(box.top), F(box.width), F(box.height), 5);
+        paint::RoundRectF(F(box.left), F(box.top), F(box.width), F(box.height), 5);
     DrawFace(graphics, face, box, state, hot);
     if (hot || (state & (TBSTATE_PRESSED | TBSTATE_CHECKED))) {
         DrawFrame(graphics, face, box, style);
@@ -309,6 +308,7 @@ void DrawGrayIcon(HDC dc, int x, int y, HICON icon, BYTE state) {
             SetPixel(surface, column, row, result);
         }
     }
+    // Every pixel was written through GDI, so the key matches without the alpha byte.
     TransparentBlt(dc, x, y, width, height, surface, 0, 0, width, height, 0);
 }
 

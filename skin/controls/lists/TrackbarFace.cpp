@@ -33,7 +33,7 @@ bool HasArea(const Gdiplus::RectF& box) {
 }
 
 gdiplus::GraphicsPathWrapper BoxRectanglePath(const Gdiplus::RectF& box) {
-    return RectanglePath(box.X, box.Y, box.Width, box.Height);
+    return paint::Rectangle(box.X, box.Y, box.Width, box.Height);
 }
 
 int Trunc(double value) {
@@ -43,11 +43,11 @@ int Trunc(double value) {
 void DrawFrame(gdiplus::GraphicsWrapper& graphics, const TrackbarFaceState& state) {
     const float w = static_cast<float>(state.width);
     const float h = static_cast<float>(state.height);
-    OutlinePath(graphics, RoundRectPath(0, 0, w - 1, h - 1, 5), RgbToArgb(0, 30));
+    paint::Stroke(graphics, paint::RoundRectF(0, 0, w - 1, h - 1, 5), RgbToArgb(0, 30));
     // The shading always runs across the trackbar.
     const Gdiplus::PointF end = state.vertical ? MakePointF(w - 1, 0) : MakePointF(0, h - 1);
-    FillLinear(graphics, RoundRectPath(1, 1, w - 2, h - 2, 3), MakePointF(0, 0), end,
-               RgbToArgb(0xFFFFFF, 160), RgbToArgb(0, 30));
+    paint::FillGradient(graphics, paint::RoundRectF(1, 1, w - 2, h - 2, 3),
+                        {MakePointF(0, 0), end, RgbToArgb(0xFFFFFF, 160), RgbToArgb(0, 30)});
 }
 
 }  // namespace
@@ -72,12 +72,13 @@ void DrawTrackbarFace(gdiplus::GraphicsWrapper& graphics, const TrackbarFaceStat
     const Gdiplus::RectF channel = axes.Box(c.left, channelTop, length, kChannelThickness);
     if (HasArea(channel)) {
         const gdiplus::GraphicsPathWrapper path =
-            RoundRectPath(channel.X, channel.Y, channel.Width, channel.Height, 1);
-        FillSolid(graphics, path, RgbToArgb(0xFFFFFF, 200));
-        FillLinear(graphics, path, axes.Point(c.left, channelTop),
-                   axes.Point(c.left, channelTop + kChannelThickness),
-                   RgbToArgb(colours.shade, 80), RgbToArgb(colours.shade, 60));
-        OutlinePath(graphics, path, RgbToArgb(0, 80));
+            paint::RoundRectF(channel.X, channel.Y, channel.Width, channel.Height, 1);
+        paint::FillSolid(graphics, path, RgbToArgb(0xFFFFFF, 200));
+        paint::FillGradient(
+            graphics, path,
+            {axes.Point(c.left, channelTop), axes.Point(c.left, channelTop + kChannelThickness),
+             RgbToArgb(colours.shade, 80), RgbToArgb(colours.shade, 60)});
+        paint::Stroke(graphics, path, RgbToArgb(0, 80));
     }
 
     // The band is scaled by the maximum alone; without a positive maximum it has no place.
@@ -89,8 +90,8 @@ void DrawTrackbarFace(gdiplus::GraphicsWrapper& graphics, const TrackbarFaceStat
         const Gdiplus::RectF band = axes.Box(start + 2, bandTop, span - 3, kBandThickness);
         if (HasArea(band)) {
             const gdiplus::GraphicsPathWrapper path = BoxRectanglePath(band);
-            OutlinePath(graphics, path, RgbToArgb(0xFFFFFF, 150));
-            FillSolid(graphics, path, RgbToArgb(0xFFFFFF, 200));
+            paint::Stroke(graphics, path, RgbToArgb(0xFFFFFF, 150));
+            paint::FillSolid(graphics, path, RgbToArgb(0xFFFFFF, 200));
         }
     }
 
@@ -104,8 +105,8 @@ void DrawTrackbarFace(gdiplus::GraphicsWrapper& graphics, const TrackbarFaceStat
     const Gdiplus::RectF fill = axes.Box(c.left + 1, bandTop, filled - 1, kBandThickness);
     if (HasArea(fill)) {
         const gdiplus::GraphicsPathWrapper path = BoxRectanglePath(fill);
-        OutlinePath(graphics, path, RgbToArgb(accent, 200));
-        FillSolid(graphics, path, RgbToArgb(accent, 200));
+        paint::Stroke(graphics, path, RgbToArgb(accent, 200));
+        paint::FillSolid(graphics, path, RgbToArgb(accent, 200));
     }
 
     const int disc = state.hot ? 12 : 10;
@@ -122,10 +123,10 @@ void DrawTrackbarFace(gdiplus::GraphicsWrapper& graphics, const TrackbarFaceStat
     }
     const Gdiplus::RectF thumb = axes.Box(along, across, disc, disc);
     const gdiplus::GraphicsPathWrapper path =
-        EllipsePath(thumb.X, thumb.Y, thumb.Width, thumb.Height);
-    FillSolid(graphics, path, RgbToArgb(0xFFFFFF));
+        paint::Ellipse(thumb.X, thumb.Y, thumb.Width, thumb.Height);
+    paint::FillSolid(graphics, path, RgbToArgb(0xFFFFFF));
     FillPathGradient(graphics, path, RgbToArgb(0xFFFFFF), RgbToArgb(colours.edge, 100));
-    OutlinePath(graphics, path, RgbToArgb(0, 80));
+    paint::Stroke(graphics, path, RgbToArgb(0, 80));
 }
 
 }  // namespace vendaxo::skin

@@ -17,7 +17,7 @@ namespace vendaxo::skin {
 enum TickPlacement { kTicksTopOrLeft = 0, kTicksBottomOrRight = 1, kTicksBoth = 2, kNoTicks = 3 };
 
 struct TrackbarFaceState {
-    int width = 0;   // of the trackbar window
+    int width = 0;  // of the trackbar window
     int height = 0;
     // The channel with its along extent in left..right and its across extent in
     // top..bottom, whatever the orientation.
@@ -35,9 +35,9 @@ struct TrackbarFaceState {
 };
 
 struct TrackbarFaceColours {
-    COLORREF edge = 0x808080;               // the thumb's rim
-    COLORREF shade = 0x000000;              // the channel's shading
-    std::optional<COLORREF> accent;         // the fill; themeColour when not given
+    COLORREF edge = 0x808080;        // the thumb's rim
+    COLORREF shade = 0x000000;       // the channel's shading
+    std::optional<COLORREF> accent;  // the fill; themeColour when not given
 };
 
 void DrawTrackbarFace(gdiplus::GraphicsWrapper& graphics, const TrackbarFaceState& state,

@@ -1,9 +1,11 @@
 #include "skin/controls/lists/TrackbarSkin.h"
 
 #include "base/GdiObjects.h"
-#include "skin/controls/lists/HoverKinds.h"
+#include "skin/controls/basic/ControlRecords.h"
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/ListRegistrations.h"
+#include "skin/controls/lists/NonClientArea.h"
 #include "skin/controls/lists/TrackbarFace.h"
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/BackgroundComposition.h"
@@ -130,7 +132,9 @@ LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             return 0;
         }
         case WM_NCPAINT:
-            PaintTrackbar(trackbar.owner, trackbar.index);
+            if (HasNonClientArea(window)) {
+                PaintTrackbar(trackbar.owner, trackbar.index);
+            }
             return 1;
         default:
             break;
@@ -166,7 +170,8 @@ void PaintTrackbar(int registryIndex, int listIndex) {
         state.selectionEnd = static_cast<int>(SendMessageA(window, TBM_GETSELEND, 0, 0));
     }
 
-    const PooledMemoryDc picture = ComposeControlBackground(window, {0, 0, state.width, state.height});
+    const PooledMemoryDc picture =
+        ComposeControlBackground(window, {0, 0, state.width, state.height});
     if (!picture) {
         return;
     }

@@ -111,8 +111,8 @@ bool ReadItem(HWND tree, HTREEITEM handle, TreeItemView& view) {
     }
     char text[kTextCapacity] = {};
     TVITEMA item{};
-    item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_STATE | TVIF_HANDLE | TVIF_SELECTEDIMAGE |
-                TVIF_CHILDREN;
+    item.mask =
+        TVIF_TEXT | TVIF_IMAGE | TVIF_STATE | TVIF_HANDLE | TVIF_SELECTEDIMAGE | TVIF_CHILDREN;
     item.hItem = handle;
     item.stateMask = 0xFFFF;
     item.pszText = text;
@@ -131,37 +131,37 @@ float F(int value) {
 }
 
 void DrawHighlight(gdiplus::GraphicsWrapper& graphics, const RECT& area, Argb fill, Argb outline) {
-    const gdiplus::GraphicsPathWrapper path =
-        RectanglePath(F(area.left), F(area.top), F(area.right - area.left - 1),
-                      F(area.bottom - area.top - 1));
-    FillSolid(graphics, path, fill);
-    OutlinePath(graphics, path, outline);
+    const gdiplus::GraphicsPathWrapper path = paint::Rectangle(
+        F(area.left), F(area.top), F(area.right - area.left - 1), F(area.bottom - area.top - 1));
+    paint::FillSolid(graphics, path, fill);
+    paint::Stroke(graphics, path, outline);
 }
 
 void DrawCheckBox(gdiplus::GraphicsWrapper& graphics, float x, float y, int state) {
-    const gdiplus::GraphicsPathWrapper box = RectanglePath(x, y, kCheckBoxSize, kCheckBoxSize);
-    FillSolid(graphics, box, RgbToArgb(0xFFFFFF, 180));
-    FillLinear(graphics, box, MakePointF(x, y), MakePointF(x, y + kCheckBoxSize), RgbToArgb(0, 20),
-               RgbToArgb(0xFFFFFF, 100));
-    OutlinePath(graphics, box, RgbToArgb(0, 254));
+    const gdiplus::GraphicsPathWrapper box = paint::Rectangle(x, y, kCheckBoxSize, kCheckBoxSize);
+    paint::FillSolid(graphics, box, RgbToArgb(0xFFFFFF, 180));
+    paint::FillGradient(graphics, box,
+                        {MakePointF(x, y), MakePointF(x, y + kCheckBoxSize), RgbToArgb(0, 20),
+                         RgbToArgb(0xFFFFFF, 100)});
+    paint::Stroke(graphics, box, RgbToArgb(0, 254));
     const int stateImage = TreeStateImageBits(state);
     if (stateImage == 4) {
-        gdiplus::BitmapWrapper tick =
-            LoadPicture(pictures::checkMarkPng, pictures::checkMarkPngSize);
-        graphics.DrawImageRect(tick, x, y, 12, 12);
+        LibraryPicture(pictures::checkMarkPng, pictures::checkMarkPngSize)
+            .Draw(graphics, x, y, 12, 12);
     } else if (stateImage == 6) {
-        gdiplus::BitmapWrapper mixed = LoadPicture(pictures::treeMixedPng, pictures::treeMixedPngSize);
-        graphics.DrawImageRect(mixed, x + 2.5f, y + 2.5f, 6, 6);
+        LibraryPicture(pictures::treeMixedPng, pictures::treeMixedPngSize)
+            .Draw(graphics, x + 2.5f, y + 2.5f, 6, 6);
     }
 }
 
 void DrawExpandButton(gdiplus::GraphicsWrapper& graphics, float x, float y, bool expanded,
                       COLORREF textColour) {
-    const gdiplus::GraphicsPathWrapper box = RectanglePath(x, y, kButtonSize, kButtonSize);
-    FillSolid(graphics, box, RgbToArgb(0xFFFFFF, 100));
-    FillLinear(graphics, box, MakePointF(x, y), MakePointF(x, y + kButtonSize),
-               RgbToArgb(0xFFFFFF, 245), RgbToArgb(0, 10));
-    OutlinePath(graphics, box, RgbToArgb(0, 120));
+    const gdiplus::GraphicsPathWrapper box = paint::Rectangle(x, y, kButtonSize, kButtonSize);
+    paint::FillSolid(graphics, box, RgbToArgb(0xFFFFFF, 100));
+    paint::FillGradient(graphics, box,
+                        {MakePointF(x, y), MakePointF(x, y + kButtonSize), RgbToArgb(0xFFFFFF, 245),
+                         RgbToArgb(0, 10)});
+    paint::Stroke(graphics, box, RgbToArgb(0, 120));
     const Argb bar = RgbToArgb(textColour, 254);
     DrawLineOnePixel(graphics, bar, x + 2, y + 4, x + 6, y + 4);
     if (!expanded) {
@@ -212,8 +212,8 @@ public:
                         (item.hasChildren && look_.hasButtons && (hasParent || look_.linesAtRoot));
         const bool drawButton = buttonsShown_ && item.hasChildren;
         if (look_.hasLines) {
-            DrawLines(item, buttonX + kButtonSize / 2.0f, rowMiddle, F(iconX), drawButton,
-                      buttonX, buttonY);
+            DrawLines(item, buttonX + kButtonSize / 2.0f, rowMiddle, F(iconX), drawButton, buttonX,
+                      buttonY);
         }
         if (drawButton) {
             DrawExpandButton(graphics_, buttonX, buttonY,
@@ -229,8 +229,7 @@ private:
 
     void DrawItemText(const TreeItemView& item, bool caret) {
         gdiplus::SolidBrushWrapper brush;
-        brush.CreateSolidFill(
-            RgbToArgb(caret ? look_.selectedTextColour : look_.textColour, 254));
+        brush.CreateSolidFill(RgbToArgb(caret ? look_.selectedTextColour : look_.textColour, 254));
         const RECT& label = item.label;
         graphics_.DrawString(item.text, font_, brush,
                              MakeRectF(F(label.left), F(label.top), F(label.right - label.left),

@@ -5,7 +5,8 @@
 #include "resources/pictures/ScrollLeftArrow.h"
 #include "resources/pictures/ScrollRightArrow.h"
 #include "resources/pictures/ScrollUpArrow.h"
-#include "skin/controls/lists/HoverKinds.h"
+#include "skin/controls/basic/ControlRecords.h"
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/ListRegistrations.h"
 #include "skin/controls/lists/PaintTools.h"
@@ -56,7 +57,7 @@ struct Half {
 
 void PaintHalf(gdiplus::GraphicsWrapper& graphics, const Half& half, bool active, bool pressed) {
     const gdiplus::GraphicsPathWrapper path =
-        RoundRectPath(half.x, half.y, half.width - 1, half.height - 1, 3);
+        paint::RoundRectF(half.x, half.y, half.width - 1, half.height - 1, 3);
     Argb pen = RgbToArgb(0, 100);
     Argb first = RgbToArgb(0xFFFFFF, half.idleAlpha);
     Argb second = RgbToArgb(themeColour, 100);
@@ -65,13 +66,12 @@ void PaintHalf(gdiplus::GraphicsWrapper& graphics, const Half& half, bool active
         first = pressed ? RgbToArgb(themeColour, 100) : RgbToArgb(0xFFFFFF, 100);
         second = pressed ? RgbToArgb(0xFFFFFF, 150) : RgbToArgb(themeColour, 150);
     }
-    FillLinear(graphics, path, half.from, half.to, first, second);
-    gdiplus::BitmapWrapper chevron = LoadPicture(half.picture, half.pictureSize);
-    const float w = static_cast<float>(chevron.GetImageWidth());
-    const float h = static_cast<float>(chevron.GetImageHeight());
-    graphics.DrawImageRect(chevron, half.x + (half.width - w) / 2, half.y + (half.height - h) / 2,
-                           w, h);
-    OutlinePath(graphics, path, pen);
+    paint::FillGradient(graphics, path, {half.from, half.to, first, second});
+    const paint::Picture chevron = LibraryPicture(half.picture, half.pictureSize);
+    const paint::PictureSize size = chevron.size();
+    chevron.Draw(graphics, half.x + (half.width - size.width) / 2,
+                 half.y + (half.height - size.height) / 2);
+    paint::Stroke(graphics, path, pen);
 }
 
 void OnMouseMove(HWND window, UpDownRef upDown, LPARAM lParam) {
@@ -183,7 +183,8 @@ void PaintUpDown(int registryIndex, int listIndex, std::optional<int> hot,
     const LPARAM at = point.value_or(static_cast<LPARAM>(item.clickPoint));
     const bool horizontal = item.horizontal != 0;
     const Size size = WindowSize(window);
-    const PooledMemoryDc picture = ComposeControlBackground(window, {0, 0, size.width, size.height});
+    const PooledMemoryDc picture =
+        ComposeControlBackground(window, {0, 0, size.width, size.height});
     if (!picture) {
         return;
     }
@@ -195,21 +196,48 @@ void PaintUpDown(int registryIndex, int listIndex, std::optional<int> hot,
     const float h = static_cast<float>(halfHeight);
     Half halves[2];
     if (horizontal) {
-        halves[0] = {0, 0, w, H, MakePointF(0, 0), MakePointF(w - 1, 0),
-                     pictures::scrollLeftArrowPng, pictures::scrollLeftArrowPngSize, 20};
-        halves[1] = {w, 0, w, H, MakePointF(w - 1, 0), MakePointF(W, 0),
-                     pictures::scrollRightArrowPng, pictures::scrollRightArrowPngSize, 20};
+        halves[0] = {0,
+                     0,
+                     w,
+                     H,
+                     MakePointF(0, 0),
+                     MakePointF(w - 1, 0),
+                     pictures::scrollLeftArrowPng,
+                     pictures::scrollLeftArrowPngSize,
+                     20};
+        halves[1] = {w,
+                     0,
+                     w,
+                     H,
+                     MakePointF(w - 1, 0),
+                     MakePointF(W, 0),
+                     pictures::scrollRightArrowPng,
+                     pictures::scrollRightArrowPngSize,
+                     20};
     } else {
-        halves[0] = {0, 0, W, h, MakePointF(0, 0), MakePointF(0, h - 1),
-                     pictures::scrollUpArrowPng, pictures::scrollUpArrowPngSize, 60};
-        halves[1] = {0, h, W, h, MakePointF(0, h), MakePointF(0, H),
-                     pictures::scrollDownArrowPng, pictures::scrollDownArrowPngSize, 20};
+        halves[0] = {0,
+                     0,
+                     W,
+                     h,
+                     MakePointF(0, 0),
+                     MakePointF(0, h - 1),
+                     pictures::scrollUpArrowPng,
+                     pictures::scrollUpArrowPngSize,
+                     60};
+        halves[1] = {0,
+                     h,
+                     W,
+                     h,
+                     MakePointF(0, h),
+                     MakePointF(0, H),
+                     pictures::scrollDownArrowPng,
+                     pictures::scrollDownArrowPngSize,
+                     20};
     }
     // Only a hot control has an active half; the point decides which.
     int active = -1;
     if (isHot) {
-        const bool second =
-            horizontal ? SignedX(at) > halfWidth : SignedY(at) > halfHeight;
+        const bool second = horizontal ? SignedX(at) > halfWidth : SignedY(at) > halfHeight;
         active = second ? 1 : 0;
     }
     {
@@ -217,7 +245,8 @@ void PaintUpDown(int registryIndex, int listIndex, std::optional<int> hot,
         graphics.CreateFromHDC(picture.get());
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighQuality);
-        FillSolid(graphics, RoundRectPath(0, 0, W - 1, H - 1, 3), RgbToArgb(0xFFFFFF, 160));
+        paint::FillSolid(graphics, paint::RoundRectF(0, 0, W - 1, H - 1, 3),
+                         RgbToArgb(0xFFFFFF, 160));
         for (int half = 0; half < 2; ++half) {
             PaintHalf(graphics, halves[half], half == active, isPressed);
         }

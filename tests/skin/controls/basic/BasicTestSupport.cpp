@@ -1,5 +1,7 @@
 #include "tests/skin/controls/basic/BasicTestSupport.h"
 
+#include "gdiplus/Graphics.h"
+#include "gdiplus/Images.h"
 #include "skin/controls/basic/OwnerDraw.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinRegistry.h"
@@ -51,13 +53,17 @@ PooledMemoryDc FilledPoolDc(int width, int height, COLORREF colour) {
     return dc;
 }
 
-SkinnedHost::SkinnedHost(int x, int y, int width, int height) : width_(width), height_(height) {
+SkinnedHost::SkinnedHost(int x, int y, int width, int height, bool skinned)
+    : width_(width), height_(height) {
     RegisterHostClass(&SkinnedHost::HostProc);
     window_ = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kHostClass, "host",
                               WS_POPUP | WS_CLIPCHILDREN, x, y, width, height, nullptr, nullptr,
                               GetModuleHandleA(nullptr), nullptr);
     Hosts()[window_] = this;
     ShowWindow(window_, SW_SHOWNOACTIVATE);
+    if (!skinned) {
+        return;
+    }
     RegisterPlainWindow(window_);
     entry().frameDc = FilledPoolDc(width, height, kFrameColour);
     entry().backgroundCacheDc = FilledPoolDc(width, height, kCacheMarker);
@@ -130,6 +136,16 @@ void SkinModuleTest::TearDown() {
     StopGdiplus(startupGdiplusToken, true);
 }
 
+void HostedSkinTest::SetUp() {
+    SkinModuleTest::SetUp();
+    host_ = std::make_unique<SkinnedHost>();
+}
+
+void HostedSkinTest::TearDown() {
+    host_.reset();
+    SkinModuleTest::TearDown();
+}
+
 MessageRecorder::MessageRecorder(HWND window)
     : window_(window),
       original_(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC))) {
@@ -161,6 +177,18 @@ LRESULT CALLBACK MessageRecorder::RecordingProc(HWND window, UINT message, WPARA
     }
     found->second->messages_.push_back(message);
     return CallWindowProcA(found->second->original_, window, message, wParam, lParam);
+}
+
+base::Bytes SolidPicture(int width, int height, COLORREF colour) {
+    gdiplus::BitmapWrapper bitmap;
+    bitmap.CreateEmptyBitmap(width, height);
+    {
+        gdiplus::GraphicsWrapper graphics;
+        graphics.GetImageGraphicsContext(bitmap);
+        graphics.GraphicsClear(0xFF000000u | GetRValue(colour) << 16 | GetGValue(colour) << 8 |
+                               GetBValue(colour));
+    }
+    return bitmap.SaveImageToBytes(std::string(gdiplus::kImageFormatPng));
 }
 
 bool ColourNear(COLORREF a, COLORREF b, int tolerance) {

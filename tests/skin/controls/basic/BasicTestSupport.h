@@ -9,15 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/Text.h"
 #include "skin/core/MemoryDcPool.h"
 #include "skin/core/SkinRecords.h"
 #include "tests/support/GdiplusSession.h"
 
 namespace vendaxo::skin::test {
 
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 inline constexpr COLORREF kFrameColour = RGB(40, 90, 140);
 inline constexpr COLORREF kCacheMarker = RGB(250, 0, 5);
 
@@ -25,10 +29,11 @@ inline constexpr COLORREF kCacheMarker = RGB(250, 0, 5);
 PooledMemoryDc FilledPoolDc(int width, int height, COLORREF colour);
 
 // A borderless popup at a screen position, registered in the skin's registry, with its
-// frame picture in kFrameColour and its background cache in kCacheMarker.
+// frame picture in kFrameColour and its background cache in kCacheMarker. An unskinned
+// one is the same window left out of the registry, to compare with.
 class SkinnedHost {
 public:
-    SkinnedHost(int x = 40, int y = 40, int width = 420, int height = 320);
+    SkinnedHost(int x = 40, int y = 40, int width = 640, int height = 420, bool skinned = true);
     ~SkinnedHost();
     SkinnedHost(const SkinnedHost&) = delete;
     SkinnedHost& operator=(const SkinnedHost&) = delete;
@@ -69,6 +74,15 @@ protected:
     void TearDown() override;
 };
 
+// The same with one skinned host, made once the skin has started.
+class HostedSkinTest : public SkinModuleTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<SkinnedHost> host_;
+};
+
 // Records the messages that reach a window's own procedure (the one the skin passes
 // on to), installed before the skin subclasses the window.
 class MessageRecorder {
@@ -89,6 +103,30 @@ private:
     WNDPROC original_;
     std::vector<UINT> messages_;
 };
+
+// A PNG of one opaque colour.
+base::Bytes SolidPicture(int width, int height, COLORREF colour);
+
+// The bounding box of the pixels of `dc` inside `area` that `match` accepts; empty
+// when none does.
+template <typename Match>
+RECT BoundsOf(HDC dc, const RECT& area, Match match) {
+    RECT bounds{area.right, area.bottom, area.left, area.top};
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (match(GetPixel(dc, x, y))) {
+                bounds.left = x < bounds.left ? x : bounds.left;
+                bounds.top = y < bounds.top ? y : bounds.top;
+                bounds.right = x + 1 > bounds.right ? x + 1 : bounds.right;
+                bounds.bottom = y + 1 > bounds.bottom ? y + 1 : bounds.bottom;
+            }
+        }
+    }
+    if (bounds.left >= bounds.right) {
+        return {};
+    }
+    return bounds;
+}
 
 // Whether two colours differ by at most `tolerance` in every channel.
 bool ColourNear(COLORREF a, COLORREF b, int tolerance);
