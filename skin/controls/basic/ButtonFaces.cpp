@@ -1,5 +1,8 @@
 #include "skin/controls/basic/ButtonFaces.h"
 
+#include "skin/controls/basic/ControlRecords.h"
+
+#include "skin/core/GlowText.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/WindowProps.h"
 
@@ -11,6 +14,43 @@ COLORREF CaptionColourOf(HWND button) {
 
 COLORREF DisabledCaptionColourOf(HWND button) {
     return static_cast<COLORREF>(ReadProp(button, prop::kKjJzzts));
+}
+
+void DrawButtonCaption(paint::GraphicsWrapper& g, const ButtonItem& item, COLORREF textColour,
+                       COLORREF plainColour, const Gdiplus::RectF& plainBox,
+                       const Gdiplus::RectF& glowBox, const CaptionLook& look) {
+    if (IsGlowColour(item.glowColour)) {
+        GlowTextStyle style;
+        style.fontName = item.fontName;
+        style.fontStyle = item.fontStyle;
+        style.fontSize = static_cast<float>(item.fontSize);
+        style.alignment = look.alignment;
+        style.lineAlignment = look.lineAlignment;
+        style.wrap = look.glowWraps;
+        DrawGlowText(g, item.caption, glowBox, textColour, item.glowColour, style);
+        return;
+    }
+    paint::TextLayout layout;
+    layout.alignment = look.alignment;
+    layout.lineAlignment = look.lineAlignment;
+    layout.hotkeyPrefix = look.hotkeyPrefix;
+    layout.trimming = look.trimming;
+    paint::DrawPlainText(
+        g, item.caption,
+        {item.fontName, static_cast<float>(item.fontSize), item.fontStyle, look.plainFontUnit},
+        RgbToArgb(plainColour), plainBox, layout);
+}
+
+void DrawToggleCaption(paint::GraphicsWrapper& g, const ToggleFace& face, COLORREF colour,
+                       const Gdiplus::RectF& box) {
+    paint::TextLayout layout;
+    layout.flags = paint::kNoWrapFlag;
+    layout.alignment = paint::kNearAlignment;
+    layout.lineAlignment = paint::kCentreAlignment;
+    paint::DrawPlainText(
+        g, face.caption,
+        {face.fontName, static_cast<float>(face.fontSize), face.fontStyle, Gdiplus::UnitPixel},
+        RgbToArgb(colour, 254), box, layout);
 }
 
 void FillHotRing(paint::GraphicsWrapper& g, const paint::GraphicsPathWrapper& ring) {

@@ -3,7 +3,9 @@
 // Pieces the push-button painters share.
 
 #include "skin/controls/basic/PaintKit.h"
+#include "skin/controls/basic/ToggleButtonPainters.h"
 #include "skin/core/NinePartImage.h"
+#include "skin/core/SkinRecords.h"
 
 #include <windows.h>
 
@@ -52,6 +54,26 @@ inline NinePartFace PrepareNinePartFace(NinePartImage& image, const FaceBox& box
 // The caption's colours: the Kj_Ztys property, and Kj_Jzzts for a disabled button.
 COLORREF CaptionColourOf(HWND button);
 COLORREF DisabledCaptionColourOf(HWND button);
+
+// How a button's caption sits in its box.
+struct CaptionLook {
+    int alignment = paint::kCentreAlignment;
+    int lineAlignment = paint::kCentreAlignment;
+    int plainFontUnit = Gdiplus::UnitWorld;
+    bool glowWraps = true;
+    std::optional<int> hotkeyPrefix;
+    std::optional<int> trimming;
+};
+
+// A button record's caption: as glow text in `glowBox` when the record has a glow colour,
+// in `textColour`; else plain in `plainBox`, in `plainColour`.
+void DrawButtonCaption(paint::GraphicsWrapper& g, const ButtonItem& item, COLORREF textColour,
+                       COLORREF plainColour, const Gdiplus::RectF& plainBox,
+                       const Gdiplus::RectF& glowBox, const CaptionLook& look = {});
+
+// The caption of a radio button or check box: one line, left, centred in height.
+void DrawToggleCaption(paint::GraphicsWrapper& g, const ToggleFace& face, COLORREF colour,
+                       const Gdiplus::RectF& box);
 
 // The hot ring around the 12-pixel circle or box of a radio button or check box:
 // white, then the theme colour, both fading out toward the ring's outer edge. The

@@ -53,17 +53,6 @@ int BaseCellOf(const ToggleFace& face) {
     return face.hot ? kHotBoxCell : kBoxCell;
 }
 
-void DrawCaption(paint::GraphicsWrapper& g, const ToggleFace& face, const Gdiplus::RectF& box) {
-    paint::TextLayout layout;
-    layout.flags = paint::kNoWrapFlag;
-    layout.alignment = paint::kNearAlignment;
-    layout.lineAlignment = paint::kCentreAlignment;
-    paint::DrawPlainText(
-        g, face.caption,
-        {face.fontName, static_cast<float>(face.fontSize), face.fontStyle, Gdiplus::UnitPixel},
-        RgbToArgb(face.textColour, 254), box, layout);
-}
-
 }  // namespace
 
 void DrawToggleCheckBox(gdiplus::GraphicsWrapper& g, const ToggleFace& face,
@@ -85,9 +74,9 @@ void DrawToggleCheckBox(gdiplus::GraphicsWrapper& g, const ToggleFace& face,
         }
     }
     SetClipToRect(g, clip);
-    DrawCaption(g, face,
-                MakeRectF(face.left + 17.0f, face.top + 2.0f, static_cast<float>(face.width),
-                          face.height + 1.0f));
+    DrawToggleCaption(g, face, face.textColour,
+                      MakeRectF(face.left + 17.0f, face.top + 2.0f, static_cast<float>(face.width),
+                                face.height + 1.0f));
 }
 
 void DrawCheckBox(gdiplus::GraphicsWrapper& g, const ToggleFace& face, RECT* clipRecord) {
@@ -118,8 +107,9 @@ void DrawCheckBox(gdiplus::GraphicsWrapper& g, const ToggleFace& face, RECT* cli
     if (face.checked) {
         paint::Picture(TintCheckMark()).Draw(g, left + 2, cy, 13, 12);
     }
-    DrawCaption(g, face,
-                MakeRectF(left + 13, top + 1, face.width - 11.0f, static_cast<float>(face.height)));
+    DrawToggleCaption(
+        g, face, face.textColour,
+        MakeRectF(left + 13, top + 1, face.width - 11.0f, static_cast<float>(face.height)));
 }
 
 }  // namespace vendaxo::skin

@@ -3,7 +3,6 @@
 #include "skin/controls/basic/ControlCanvas.h"
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/PushButtonPainters.h"
-#include "skin/core/GlowText.h"
 
 #include <algorithm>
 
@@ -121,7 +120,7 @@ void DrawFace(paint::GraphicsWrapper& g, const FaceBox& b, int state, const Butt
     }
 }
 
-// The caption, plain or with its glow.
+// The caption, plain or with its glow, on one line.
 class CaptionWriter {
 public:
     CaptionWriter(paint::GraphicsWrapper& g, const ButtonItem& item, COLORREF colour)
@@ -129,25 +128,13 @@ public:
 
     void Write(const Gdiplus::RectF& box, int alignment, int lineAlignment,
                std::optional<int> trimming = std::nullopt) {
-        if (IsGlowColour(item_.glowColour)) {
-            GlowTextStyle style;
-            style.fontName = item_.fontName;
-            style.fontStyle = item_.fontStyle;
-            style.fontSize = static_cast<float>(item_.fontSize);
-            style.alignment = alignment;
-            style.lineAlignment = lineAlignment;
-            style.wrap = false;
-            DrawGlowText(g_, item_.caption, box, colour_, item_.glowColour, style);
-            return;
-        }
-        paint::TextLayout layout;
-        layout.alignment = alignment;
-        layout.lineAlignment = lineAlignment;
-        layout.trimming = trimming;
-        paint::DrawPlainText(g_, item_.caption,
-                             {item_.fontName, static_cast<float>(item_.fontSize), item_.fontStyle,
-                              Gdiplus::UnitPixel},
-                             RgbToArgb(colour_), box, layout);
+        CaptionLook look;
+        look.alignment = alignment;
+        look.lineAlignment = lineAlignment;
+        look.plainFontUnit = Gdiplus::UnitPixel;
+        look.glowWraps = false;
+        look.trimming = trimming;
+        DrawButtonCaption(g_, item_, colour_, colour_, box, box, look);
     }
 
 private:

@@ -3,7 +3,6 @@
 #include "skin/controls/basic/ControlCanvas.h"
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/ImageButtonPainters.h"
-#include "skin/core/GlowText.h"
 #include "skin/core/SkinState.h"
 
 namespace vendaxo::skin {
@@ -50,23 +49,7 @@ void DrawImageCaption(paint::GraphicsWrapper& g, HWND window, const ButtonItem& 
         return;
     }
     const COLORREF colour = CaptionColourOf(window);
-    if (IsGlowColour(item.glowColour)) {
-        GlowTextStyle style;
-        style.fontName = item.fontName;
-        style.fontStyle = item.fontStyle;
-        style.fontSize = static_cast<float>(item.fontSize);
-        style.alignment = paint::kCentreAlignment;
-        style.lineAlignment = paint::kCentreAlignment;
-        DrawGlowText(g, item.caption, MakeRectF(2, 2, w, h - 2), colour, item.glowColour, style);
-        return;
-    }
-    paint::TextLayout layout;
-    layout.alignment = paint::kCentreAlignment;
-    layout.lineAlignment = paint::kCentreAlignment;
-    paint::DrawPlainText(
-        g, item.caption,
-        {item.fontName, static_cast<float>(item.fontSize), item.fontStyle, Gdiplus::UnitWorld},
-        RgbToArgb(colour), MakeRectF(2, 2, w, h), layout);
+    DrawButtonCaption(g, item, colour, colour, MakeRectF(2, 2, w, h), MakeRectF(2, 2, w, h - 2));
 }
 
 }  // namespace

@@ -52,17 +52,9 @@ void DrawRadioButton(gdiplus::GraphicsWrapper& g, const ToggleFace& face, RECT* 
         g.FillPath(brush, dot);
     }
 
-    paint::TextLayout layout;
-    layout.flags = paint::kNoWrapFlag;
-    layout.alignment = paint::kNearAlignment;
-    layout.lineAlignment = paint::kCentreAlignment;
-    paint::DrawPlainText(
-        g, face.caption,
-        {face.fontName, static_cast<float>(face.fontSize), face.fontStyle, Gdiplus::UnitPixel},
-        RgbToArgb(face.disabled ? kDisabledGrey : face.textColour, 254),
-        MakeRectF(left + 15, top + 2, static_cast<float>(face.width),
-                  static_cast<float>(face.height)),
-        layout);
+    DrawToggleCaption(g, face, face.disabled ? kDisabledGrey : face.textColour,
+                      MakeRectF(left + 15, top + 2, static_cast<float>(face.width),
+                                static_cast<float>(face.height)));
 }
 
 }  // namespace vendaxo::skin

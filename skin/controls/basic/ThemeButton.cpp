@@ -4,7 +4,6 @@
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/PushButtonPainters.h"
 #include "skin/core/Fades.h"
-#include "skin/core/GlowText.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinState.h"
 
@@ -136,26 +135,11 @@ private:
 
 void DrawThemeCaption(paint::GraphicsWrapper& g, HWND window, const FaceBox& b,
                       const ButtonItem& item, bool disabled) {
-    if (IsGlowColour(item.glowColour)) {
-        GlowTextStyle style;
-        style.fontName = item.fontName;
-        style.fontStyle = item.fontStyle;
-        style.fontSize = static_cast<float>(item.fontSize);
-        style.alignment = paint::kCentreAlignment;
-        style.lineAlignment = paint::kCentreAlignment;
-        DrawGlowText(g, item.caption, MakeRectF(0, 0, b.w, b.h + 2), CaptionColourOf(window),
-                     item.glowColour, style);
-        return;
-    }
-    paint::TextLayout layout;
-    layout.alignment = paint::kCentreAlignment;
-    layout.lineAlignment = paint::kCentreAlignment;
-    layout.hotkeyPrefix = paint::kShowHotkeyPrefix;
-    const COLORREF colour = disabled ? DisabledCaptionColourOf(window) : CaptionColourOf(window);
-    paint::DrawPlainText(
-        g, item.caption,
-        {item.fontName, static_cast<float>(item.fontSize), item.fontStyle, Gdiplus::UnitWorld},
-        RgbToArgb(colour), MakeRectF(0, 2, b.w, b.h), layout);
+    CaptionLook look;
+    look.hotkeyPrefix = paint::kShowHotkeyPrefix;
+    const COLORREF colour = CaptionColourOf(window);
+    DrawButtonCaption(g, item, colour, disabled ? DisabledCaptionColourOf(window) : colour,
+                      MakeRectF(0, 2, b.w, b.h), MakeRectF(0, 0, b.w, b.h + 2), look);
 }
 
 }  // namespace

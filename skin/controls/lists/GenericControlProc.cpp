@@ -1,5 +1,6 @@
 #include "base/GdiObjects.h"
 #include "resources/pictures/ScrollDownArrow.h"
+#include "skin/controls/basic/KeyedCopy.h"
 #include "skin/controls/lists/GenericControlSkin.h"
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/HoverTracking.h"
@@ -76,8 +77,7 @@ LRESULT PaintIntoComposedPicture(HWND window, UINT message, WPARAM, LPARAM lPara
         PaintDropButtonOverlay(window, picture.get());
         key = 0xFFFFFF;
     }
-    TransparentBlt(ground.get(), 0, 0, client.right, client.bottom, picture.get(), 0, 0,
-                   client.right, client.bottom, key);
+    KeyedCopy(ground.get(), 0, 0, client.right, client.bottom, picture.get(), key);
     BitBlt(paint.get(), 0, 0, client.right, client.bottom, ground.get(), 0, 0, SRCCOPY);
     BlitToBackgroundCache(window, ground.get(), true);
     return result;
@@ -174,20 +174,13 @@ void PaintDropButtonOverlay(HWND window, HDC dc) {
     const float top = static_cast<float>(client.top);
     const float width = static_cast<float>(client.right - client.left);
     const float height = static_cast<float>(client.bottom - client.top);
-    // A ring three pixels wide along the edges turns white, which the keyed copy
-    // removes; it is filled through GDI, whose pixels the key matches.
-    const base::UniqueRegion ring(
-        CreateRectRgn(client.left, client.top, client.right, client.bottom));
-    const base::UniqueRegion inside(
-        CreateRectRgn(client.left + 3, client.top + 3, client.right - 3, client.bottom - 3));
-    CombineRgn(ring.get(), ring.get(), inside.get(), RGN_DIFF);
-    const base::UniqueBrush white(CreateSolidBrush(0xFFFFFF));
-    FillRgn(dc, ring.get(), white.get());
     gdiplus::GraphicsWrapper graphics;
     graphics.CreateFromHDC(dc);
-    // A thin frame inside the ring.
+    // A ring three pixels wide along the edges: white, which the keyed copy removes,
+    // under a thin frame.
     graphics.SetClipPath(paint::Rectangle(left, top, width, height));
     graphics.SetClipRect(left + 3, top + 3, width - 6, height - 6, Gdiplus::CombineModeXor);
+    graphics.GraphicsClear(RgbToArgb(0xFFFFFF));
     paint::Stroke(graphics, paint::Rectangle(left, top, width - 1, height - 1), RgbToArgb(0, 120));
     paint::Stroke(graphics, paint::Rectangle(left + 1, top + 1, width - 3, height - 3),
                   RgbToArgb(0, 10));

@@ -1,5 +1,6 @@
 #include "base/GdiObjects.h"
 #include "skin/controls/basic/EditFrame.h"
+#include "skin/controls/basic/KeyedCopy.h"
 #include "skin/controls/lists/ListControlSkin.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/PaintTools.h"
@@ -11,13 +12,6 @@ namespace {
 
 // Pixels of this colour are where the control shows itself.
 constexpr COLORREF kKeyColour = 0xFF00FF;
-
-// Fills with the key colour through GDI, whose pixels carry no alpha: a keyed copy of a
-// 32-bit picture matches the key only on those.
-void FillWithKey(HDC dc, const RECT& area) {
-    const base::UniqueBrush key(CreateSolidBrush(kKeyColour));
-    FillRect(dc, &area, key.get());
-}
 
 bool ShowsNoFrame(HWND control) {
     return GetClassNameText(control) == "ComboLBox" || GetBorderKind(control) == 0;
@@ -35,6 +29,9 @@ void DrawFrame(gdiplus::GraphicsWrapper& graphics, int width, int height, const 
     graphics.SetClipRect(0, 0, w, h);
     graphics.SetClipRect(clientX, clientY, clientWidth, clientHeight, Gdiplus::CombineModeXor);
     graphics.GraphicsClear(RgbToArgb(0xFFFFFF));
+    graphics.ResetClip();
+    graphics.SetClipRect(clientX, clientY, clientWidth, clientHeight);
+    graphics.GraphicsClear(RgbToArgb(kKeyColour));
     graphics.ResetClip();
     gdiplus::PenWrapper pen;
     pen.CreatePen1(highlighted ? RgbToArgb(themeColour, 200) : RgbToArgb(0x000000, 90), 1);
@@ -62,21 +59,19 @@ void PaintListFrame(int registryIndex, int listIndex, std::optional<int> hot,
     if (!picture) {
         return;
     }
-    if (ShowsNoFrame(control)) {
-        FillWithKey(picture.get(), {0, 0, width, height});
-    } else {
-        {
-            gdiplus::GraphicsWrapper graphics;
-            graphics.CreateFromHDC(picture.get());
+    {
+        gdiplus::GraphicsWrapper graphics;
+        graphics.CreateFromHDC(picture.get());
+        if (ShowsNoFrame(control)) {
+            graphics.GraphicsClear(RgbToArgb(kKeyColour));
+        } else {
             DrawFrame(graphics, width, height, client, highlighted);
         }
-        FillWithKey(picture.get(), client);
     }
     {
         const base::WindowDc screen = base::WindowDc::OfWholeWindow(control);
         ExcludeClipRect(screen.get(), client.left, client.top, client.right, client.bottom);
-        TransparentBlt(screen.get(), 0, 0, width, height, picture.get(), 0, 0, width, height,
-                       kKeyColour);
+        KeyedCopy(screen.get(), 0, 0, width, height, picture.get(), kKeyColour);
     }
     TransparentBlitToCache(control, picture.get(), kKeyColour);
 }

@@ -4,6 +4,7 @@
 // gradient, a one-pixel line, and a picture of the pictures library for its sizes and
 // its stored resolution.
 
+#include "base/Text.h"
 #include "gdiplus/Wrappers.h"
 #include "skin/controls/basic/PaintKit.h"
 #include "skin/core/ColourGeometry.h"
@@ -19,9 +20,14 @@ void FillPathGradient(gdiplus::GraphicsWrapper& graphics, const gdiplus::Graphic
 void DrawLineOnePixel(gdiplus::GraphicsWrapper& graphics, Argb colour, float x1, float y1, float x2,
                       float y2);
 
-// A picture of the pictures library ({1, length, data} constant), with its stored
-// resolution; empty when it does not load. Each picture is decoded once and kept as
-// pixels, over which every call makes a new bitmap: painting runs no PNG decoder.
+// A picture of the pictures library ({1, length, data} constant) with the resolution
+// stored in it, for drawing at that resolution; empty when it does not load. Pictures
+// drawn at their pixel size go through the paint kit's Picture, decoded once.
 gdiplus::BitmapWrapper LoadPicture(const std::uint8_t* constant, std::size_t constantSize);
+
+// A picture of the pictures library for the paint kit.
+inline paint::Picture LibraryPicture(const std::uint8_t* constant, std::size_t constantSize) {
+    return paint::Picture(base::BytesOfConstant(constant, constantSize));
+}
 
 }  // namespace vendaxo::skin

@@ -178,12 +178,10 @@ void DrawIcon(gdiplus::GraphicsWrapper& graphics, HDC dc, const IconPicture& ico
 }
 
 void DrawDropArrow(gdiplus::GraphicsWrapper& graphics, const ButtonBox& box) {
-    gdiplus::BitmapWrapper arrow =
-        LoadPicture(pictures::treeExpandArrowPng, pictures::treeExpandArrowPngSize);
-    const float width = F(static_cast<int>(arrow.GetImageWidth()));
-    const float height = F(static_cast<int>(arrow.GetImageHeight()));
-    graphics.DrawImageRect(arrow, F(box.left + box.width - 8),
-                           F(box.top) + (F(box.height) - height) / 2, width, height);
+    const paint::Picture arrow =
+        LibraryPicture(pictures::treeExpandArrowPng, pictures::treeExpandArrowPngSize);
+    arrow.Draw(graphics, F(box.left + box.width - 8),
+               F(box.top) + (F(box.height) - arrow.size().height) / 2);
 }
 
 void DrawButtonText(gdiplus::GraphicsWrapper& graphics, HWND toolbar, const std::string& text,
@@ -310,6 +308,7 @@ void DrawGrayIcon(HDC dc, int x, int y, HICON icon, BYTE state) {
             SetPixel(surface, column, row, result);
         }
     }
+    // Every pixel was written through GDI, so the key matches without the alpha byte.
     TransparentBlt(dc, x, y, width, height, surface, 0, 0, width, height, 0);
 }
 

@@ -3,6 +3,7 @@
 #include "gdiplus/Wrappers.h"
 #include "skin/controls/basic/BackgroundBitmaps.h"
 #include "skin/controls/basic/EditFrame.h"
+#include "skin/controls/basic/KeyedCopy.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/PaintTools.h"
 #include "skin/core/BackgroundComposition.h"
@@ -33,7 +34,7 @@ void PaintKeyedListBackground(HDC dc, COLORREF keyColour, COLORREF colour, int w
         graphics.CreateFromHDC(ground.get());
         graphics.GraphicsClear(RgbToArgb(colour));
     }
-    TransparentBlt(ground.get(), 0, 0, width, height, dc, 0, 0, width, height, keyColour);
+    KeyedCopy(ground.get(), 0, 0, width, height, dc, keyColour);
     BitBlt(dc, 0, 0, width, height, ground.get(), 0, 0, SRCCOPY);
 }
 

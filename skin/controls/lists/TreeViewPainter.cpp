@@ -146,13 +146,11 @@ void DrawCheckBox(gdiplus::GraphicsWrapper& graphics, float x, float y, int stat
     paint::Stroke(graphics, box, RgbToArgb(0, 254));
     const int stateImage = TreeStateImageBits(state);
     if (stateImage == 4) {
-        gdiplus::BitmapWrapper tick =
-            LoadPicture(pictures::checkMarkPng, pictures::checkMarkPngSize);
-        graphics.DrawImageRect(tick, x, y, 12, 12);
+        LibraryPicture(pictures::checkMarkPng, pictures::checkMarkPngSize)
+            .Draw(graphics, x, y, 12, 12);
     } else if (stateImage == 6) {
-        gdiplus::BitmapWrapper mixed =
-            LoadPicture(pictures::treeMixedPng, pictures::treeMixedPngSize);
-        graphics.DrawImageRect(mixed, x + 2.5f, y + 2.5f, 6, 6);
+        LibraryPicture(pictures::treeMixedPng, pictures::treeMixedPngSize)
+            .Draw(graphics, x + 2.5f, y + 2.5f, 6, 6);
     }
 }
 

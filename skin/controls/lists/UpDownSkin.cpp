@@ -67,11 +67,10 @@ void PaintHalf(gdiplus::GraphicsWrapper& graphics, const Half& half, bool active
         second = pressed ? RgbToArgb(0xFFFFFF, 150) : RgbToArgb(themeColour, 150);
     }
     paint::FillGradient(graphics, path, {half.from, half.to, first, second});
-    gdiplus::BitmapWrapper chevron = LoadPicture(half.picture, half.pictureSize);
-    const float w = static_cast<float>(chevron.GetImageWidth());
-    const float h = static_cast<float>(chevron.GetImageHeight());
-    graphics.DrawImageRect(chevron, half.x + (half.width - w) / 2, half.y + (half.height - h) / 2,
-                           w, h);
+    const paint::Picture chevron = LibraryPicture(half.picture, half.pictureSize);
+    const paint::PictureSize size = chevron.size();
+    chevron.Draw(graphics, half.x + (half.width - size.width) / 2,
+                 half.y + (half.height - size.height) / 2);
     paint::Stroke(graphics, path, pen);
 }
 

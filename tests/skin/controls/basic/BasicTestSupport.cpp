@@ -136,6 +136,16 @@ void SkinModuleTest::TearDown() {
     StopGdiplus(startupGdiplusToken, true);
 }
 
+void HostedSkinTest::SetUp() {
+    SkinModuleTest::SetUp();
+    host_ = std::make_unique<SkinnedHost>();
+}
+
+void HostedSkinTest::TearDown() {
+    host_.reset();
+    SkinModuleTest::TearDown();
+}
+
 MessageRecorder::MessageRecorder(HWND window)
     : window_(window),
       original_(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC))) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 
 namespace vendaxo::skin::test {
 
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 inline constexpr COLORREF kFrameColour = RGB(40, 90, 140);
 inline constexpr COLORREF kCacheMarker = RGB(250, 0, 5);
 
@@ -30,7 +33,7 @@ PooledMemoryDc FilledPoolDc(int width, int height, COLORREF colour);
 // one is the same window left out of the registry, to compare with.
 class SkinnedHost {
 public:
-    SkinnedHost(int x = 40, int y = 40, int width = 420, int height = 320, bool skinned = true);
+    SkinnedHost(int x = 40, int y = 40, int width = 640, int height = 420, bool skinned = true);
     ~SkinnedHost();
     SkinnedHost(const SkinnedHost&) = delete;
     SkinnedHost& operator=(const SkinnedHost&) = delete;
@@ -69,6 +72,15 @@ class SkinModuleTest : public vendaxo::test::GdiplusTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+};
+
+// The same with one skinned host, made once the skin has started.
+class HostedSkinTest : public SkinModuleTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<SkinnedHost> host_;
 };
 
 // Records the messages that reach a window's own procedure (the one the skin passes

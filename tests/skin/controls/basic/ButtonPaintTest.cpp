@@ -26,24 +26,12 @@ namespace {
 using vendaxo::test::MemoryCanvas;
 using vendaxo::test::PixelAt;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-
 bool IsGreen(COLORREF c) {
     return GetGValue(c) > GetRValue(c) + 40 && GetGValue(c) > GetBValue(c) + 40;
 }
 
-class ButtonPaintTest : public SkinModuleTest {
+class ButtonPaintTest : public HostedSkinTest {
 protected:
-    void SetUp() override {
-        SkinModuleTest::SetUp();
-        host_ = std::make_unique<SkinnedHost>();
-    }
-    void TearDown() override {
-        host_.reset();
-        SkinModuleTest::TearDown();
-    }
-
     // A button registered by the registrations, at (x, y) of the host.
     HWND AddButton(DWORD type, int x, int y, int width, int height, const char* text = "") {
         const HWND button = host_->AddChild("BUTTON", type, x, y, width, height, text);
@@ -63,7 +51,6 @@ protected:
         return button;
     }
 
-    std::unique_ptr<SkinnedHost> host_;
     int count_ = 0;
 };
 

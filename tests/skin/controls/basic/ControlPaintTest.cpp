@@ -26,24 +26,18 @@ namespace {
 using vendaxo::test::MemoryCanvas;
 using vendaxo::test::PixelAt;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
+void CopyBitmap(HBITMAP bitmap, const MemoryCanvas& canvas) {
+    const base::UniqueDc source(CreateCompatibleDC(nullptr));
+    const base::SelectionGuard selection(source.get(), bitmap);
+    BitBlt(canvas.dc(), 0, 0, canvas.width(), canvas.height(), source.get(), 0, 0, SRCCOPY);
+}
 
 bool IsDark(COLORREF c) {
     return ColourNear(c, kBlack, 70);
 }
 
-class ControlPaintTest : public SkinModuleTest {
+class ControlPaintTest : public HostedSkinTest {
 protected:
-    void SetUp() override {
-        SkinModuleTest::SetUp();
-        host_ = std::make_unique<SkinnedHost>(40, 40, 600, 400);
-    }
-    void TearDown() override {
-        host_.reset();
-        SkinModuleTest::TearDown();
-    }
-
     HWND AddEdit(DWORD style, DWORD exStyle, int x, int y, int width, int height,
                  bool visible = true) {
         const HWND edit =
@@ -51,8 +45,6 @@ protected:
         SkinEditsAndCombos(host_->index(), host_->hwnd());
         return edit;
     }
-
-    std::unique_ptr<SkinnedHost> host_;
 };
 
 TEST_F(ControlPaintTest, NonClientInsetsCentreTheClientAreaWithRoomForScrollBars) {
@@ -128,6 +120,17 @@ TEST_F(ControlPaintTest, EditFrameLooksByBorderKindFocusAndHover) {
         EXPECT_EQ(host_->CacheAt(60, y + 12), kCacheMarker) << "the client area is keyed out";
         y += 40;
     }
+}
+
+TEST_F(ControlPaintTest, EraseEditBackgroundFillsTheClientAreaOverTheBackground) {
+    const HWND edit = AddEdit(0, WS_EX_CLIENTEDGE, 10, 10, 100, 24);
+    MemoryCanvas canvas(96, 20);
+    EraseEditBackground(edit, canvas.dc());
+    EXPECT_TRUE(ColourNear(PixelAt(canvas.dc(), 50, 10), Blend(kWhite, 0xA0, kFrameColour), 2));
+    EraseEditBackground(edit, canvas.dc(), 0);
+    EXPECT_EQ(PixelAt(canvas.dc(), 95, 19), kFrameColour);
+    EraseEditBackground(edit, canvas.dc(), 255);
+    EXPECT_EQ(PixelAt(canvas.dc(), 0, 0), kWhite);
 }
 
 class ScrollBarTest : public ControlPaintTest {
@@ -335,13 +338,7 @@ TEST_F(ControlPaintTest, BackgroundBitmapsWithAndWithoutAnOwner) {
     EXPECT_EQ(info.bmWidth, 96) << "the client area";
     EXPECT_EQ(info.bmHeight, 20);
     MemoryCanvas canvas(96, 20);
-    {
-        const HDC source = CreateCompatibleDC(nullptr);
-        const HGDIOBJ previous = SelectObject(source, owned.get());
-        BitBlt(canvas.dc(), 0, 0, 96, 20, source, 0, 0, SRCCOPY);
-        SelectObject(source, previous);
-        DeleteDC(source);
-    }
+    CopyBitmap(owned.get(), canvas);
     EXPECT_TRUE(ColourNear(PixelAt(canvas.dc(), 40, 10), Blend(kWhite, 0xA0, kFrameColour), 2));
 
     const HWND stranger = CreatePopup(500, 500, 50, 30);
@@ -351,13 +348,7 @@ TEST_F(ControlPaintTest, BackgroundBitmapsWithAndWithoutAnOwner) {
     EXPECT_EQ(info.bmWidth, 50);
     EXPECT_EQ(info.bmHeight, 30);
     MemoryCanvas whole(50, 30);
-    {
-        const HDC source = CreateCompatibleDC(nullptr);
-        const HGDIOBJ previous = SelectObject(source, tinted.get());
-        BitBlt(whole.dc(), 0, 0, 50, 30, source, 0, 0, SRCCOPY);
-        SelectObject(source, previous);
-        DeleteDC(source);
-    }
+    CopyBitmap(tinted.get(), whole);
     EXPECT_TRUE(ColourNear(PixelAt(whole.dc(), 25, 15), Blend(RGB(0, 0, 255), 30, kWhite), 2));
     DestroyWindow(stranger);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "skin/controls/basic/ApplicationButtons.h"
 #include "skin/controls/basic/BasicRegistrations.h"
 #include "skin/controls/basic/ButtonStates.h"
@@ -21,16 +23,46 @@ namespace {
 using vendaxo::test::MemoryCanvas;
 using vendaxo::test::PixelAt;
 
-class ProcedureTest : public SkinModuleTest {
-protected:
-    void SetUp() override {
-        SkinModuleTest::SetUp();
-        host_ = std::make_unique<SkinnedHost>();
+// Whether a WM_DRAWITEM for `button`, handed to the dispatch under `registryIndex`,
+// leaves the item's DC as it was.
+bool DrawItemLeavesCanvasAlone(int registryIndex, HWND button) {
+    MemoryCanvas canvas(80, 30);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.hwndItem = button;
+    item.hDC = canvas.dc();
+    item.rcItem = {0, 0, 80, 30};
+    const COLORREF before = PixelAt(canvas.dc(), 40, 15);
+    DispatchDrawItem(registryIndex, item);
+    return PixelAt(canvas.dc(), 40, 15) == before && PixelAt(canvas.dc(), 8, 8) == before;
+}
+
+// A control's own procedure that drops its owner's registry entry, as application code
+// may, when one message reaches it.
+UINT dropOnMessage = 0;
+int droppedEntry = 0;
+std::map<HWND, WNDPROC> ownProcedures;
+
+LRESULT CALLBACK DroppingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == dropOnMessage && SkinEntryAt(droppedEntry)) {
+        DropSkinEntry(droppedEntry);
+        RenumberSkinRegistry();
     }
+    return CallWindowProcA(ownProcedures[window], window, message, wParam, lParam);
+}
+
+void DropOwnerOn(HWND control, UINT message, int registryIndex) {
+    ownProcedures[control] = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DroppingProc)));
+    dropOnMessage = message;
+    droppedEntry = registryIndex;
+}
+
+class ProcedureTest : public HostedSkinTest {
+protected:
     void TearDown() override {
         recorders_.clear();
-        host_.reset();
-        SkinModuleTest::TearDown();
+        HostedSkinTest::TearDown();
     }
 
     // A control with a recorder under the skin's procedure.
@@ -50,7 +82,24 @@ protected:
     // Whether anything was painted into the cache at a point since it was marked.
     bool Repainted(int x, int y) const { return host_->CacheAt(x, y) != kCacheMarker; }
 
-    std::unique_ptr<SkinnedHost> host_;
+    // Entering paints the hover look at `point` of the cache, moves within paint nothing,
+    // leaving paints again, and entering once more paints again.
+    void ExpectHoverPaintedOncePerEntry(HWND control, POINT point, int hoverKind) {
+        const auto enter = [&] {
+            host_->FillCache(kCacheMarker);
+            SendMessageA(control, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+            return Repainted(point.x, point.y);
+        };
+        EXPECT_TRUE(enter());
+        EXPECT_EQ(Entry().hoveredChildKind, hoverKind);
+        EXPECT_FALSE(enter()) << "once per entry";
+        host_->FillCache(kCacheMarker);
+        SendMessageA(control, WM_MOUSELEAVE, 0, 0);
+        EXPECT_TRUE(Repainted(point.x, point.y));
+        EXPECT_EQ(Entry().lastHoveredChild, 0);
+        EXPECT_TRUE(enter()) << "entered again";
+    }
+
     std::vector<std::unique_ptr<MessageRecorder>> recorders_;
 };
 
@@ -160,16 +209,8 @@ TEST_F(ProcedureTest, RecordsOutOfRangeOrOfAnotherWindowChangeNothing) {
     EXPECT_EQ(Entry().hoveredChild, 0);
 
     // A WM_DRAWITEM naming a record of another button draws nothing.
-    MemoryCanvas canvas(80, 30);
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_BUTTON;
-    item.hwndItem = first;
-    item.hDC = canvas.dc();
-    item.rcItem = {0, 0, 80, 30};
-    const COLORREF before = PixelAt(canvas.dc(), 40, 15);
-    DispatchDrawItem(host_->index(), item);
-    DispatchDrawItem(host_->index() + 1, item);
-    EXPECT_EQ(PixelAt(canvas.dc(), 40, 15), before);
+    EXPECT_TRUE(DrawItemLeavesCanvasAlone(host_->index(), first));
+    EXPECT_TRUE(DrawItemLeavesCanvasAlone(host_->index() + 1, second));
 }
 
 TEST_F(ProcedureTest, PushButtonsPaintThroughTheParentsDrawItem) {
@@ -201,15 +242,7 @@ TEST_F(ProcedureTest, PushButtonsPaintThroughTheParentsDrawItem) {
     RedrawWindow(radio, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_NE(host_->CacheAt(15, 100), kCacheMarker);
     for (HWND selfDrawn : {radio, check}) {
-        MemoryCanvas canvas(80, 20);
-        DRAWITEMSTRUCT item{};
-        item.CtlType = ODT_BUTTON;
-        item.hwndItem = selfDrawn;
-        item.hDC = canvas.dc();
-        item.rcItem = {0, 0, 80, 20};
-        const COLORREF before = PixelAt(canvas.dc(), 8, 8);
-        DispatchDrawItem(host_->index(), item);
-        EXPECT_EQ(PixelAt(canvas.dc(), 8, 8), before);
+        EXPECT_TRUE(DrawItemLeavesCanvasAlone(host_->index(), selfDrawn));
         EXPECT_EQ(host_->CacheAt(15, 160), kCacheMarker);
     }
 }
@@ -218,22 +251,8 @@ TEST_F(ProcedureTest, EditFrameFollowsHoverOnceAndNeverReachesTheEdit) {
     const HWND edit = AddRecorded("Edit", 0, 100, 10, 100, 24, "", WS_EX_CLIENTEDGE);
     RegisterAll();
     MessageRecorder& recorder = RecorderOf(0);
-    const auto move = [&] { SendMessageA(edit, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); };
-
-    host_->FillCache(kCacheMarker);
-    move();
-    EXPECT_TRUE(Repainted(150, 10));
-    EXPECT_EQ(Entry().hoveredChildKind, kEditHover);
+    ExpectHoverPaintedOncePerEntry(edit, {150, 10}, kEditHover);
     EXPECT_EQ(Entry().hoveredChildParent, host_->hwnd());
-    host_->FillCache(kCacheMarker);
-    move();
-    EXPECT_FALSE(Repainted(150, 10)) << "once per entry";
-    SendMessageA(edit, WM_MOUSELEAVE, 0, 0);
-    EXPECT_TRUE(Repainted(150, 10));
-    EXPECT_EQ(Entry().lastHoveredChild, 0);
-    host_->FillCache(kCacheMarker);
-    move();
-    EXPECT_TRUE(Repainted(150, 10)) << "entered again";
 
     recorder.Clear();
     SendMessageA(edit, WM_NCPAINT, 1, 0);
@@ -272,17 +291,7 @@ TEST_F(ProcedureTest, ComboBoxHoverAndTextMessages) {
     const HWND combo = AddRecorded("ComboBox", CBS_DROPDOWN, 100, 10, 120, 100);
     RegisterAll();
     MessageRecorder& recorder = RecorderOf(0);
-    const auto move = [&] { SendMessageA(combo, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); };
-    host_->FillCache(kCacheMarker);
-    move();
-    EXPECT_TRUE(Repainted(160, 10));
-    EXPECT_EQ(Entry().hoveredChildKind, kComboHover);
-    host_->FillCache(kCacheMarker);
-    move();
-    EXPECT_FALSE(Repainted(160, 10));
-    SendMessageA(combo, WM_MOUSELEAVE, 0, 0);
-    EXPECT_TRUE(Repainted(160, 10));
-    EXPECT_EQ(Entry().lastHoveredChild, 0);
+    ExpectHoverPaintedOncePerEntry(combo, {160, 10}, kComboHover);
 
     recorder.Clear();
     EXPECT_NE(SendMessageA(combo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("typed")), 0)
@@ -295,6 +304,40 @@ TEST_F(ProcedureTest, ComboBoxHoverAndTextMessages) {
     EXPECT_EQ(recorder.Count(WM_NCPAINT), 0);
     SendMessageA(combo, WM_SETFOCUS, 0, 0);
     EXPECT_EQ(ComboItemOf(combo)->focused, 1);
+}
+
+TEST_F(ProcedureTest, AnOwnerDroppedWhileAMessageIsPassedOnIsNotTouchedAfterwards) {
+    struct Case {
+        const char* name;
+        const char* className;
+        DWORD style;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    const Case cases[] = {
+        {"check box pressed", "BUTTON", BS_AUTOCHECKBOX, WM_LBUTTONDOWN, MK_LBUTTON, 0},
+        {"radio button checked", "BUTTON", BS_AUTORADIOBUTTON, BM_SETCHECK, BST_CHECKED, 0},
+        {"check box losing focus", "BUTTON", BS_AUTOCHECKBOX, WM_KILLFOCUS, 0, 0},
+        {"edit painted", "Edit", WS_VSCROLL | ES_MULTILINE, WM_PAINT, 0, 0},
+        {"edit scrolled", "Edit", WS_VSCROLL | ES_MULTILINE, WM_VSCROLL, SB_LINEDOWN, 0},
+        {"combo box text", "ComboBox", CBS_DROPDOWN, WM_SETTEXT, 0,
+         reinterpret_cast<LPARAM>("text")},
+        {"combo box emptied", "ComboBox", CBS_DROPDOWNLIST, CB_RESETCONTENT, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkinnedHost owner(60, 480, 300, 150);
+        const HWND control = owner.AddChild(c.className, c.style, 10, 10, 120, 60);
+        DropOwnerOn(control, c.message, owner.index());
+        SkinButtons(owner.index(), owner.hwnd());
+        SkinCheckBoxesAndRadios(owner.index(), owner.hwnd());
+        SkinEditsAndCombos(owner.index(), owner.hwnd());
+        SendMessageA(control, c.message, c.wParam, c.lParam);
+        EXPECT_EQ(owner.index(), 0) << "dropped";
+        EXPECT_GE(SendMessageA(control, WM_GETTEXTLENGTH, 0, 0), 0) << "still answers";
+        ReleaseCapture();
+    }
 }
 
 }  // namespace

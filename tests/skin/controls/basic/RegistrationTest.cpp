@@ -9,6 +9,7 @@
 #include "skin/controls/basic/ApplicationButtons.h"
 #include "skin/controls/basic/BasicRegistrations.h"
 #include "skin/controls/basic/ButtonProc.h"
+#include "skin/controls/basic/ButtonStyles.h"
 #include "skin/controls/basic/ComboSkin.h"
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/DecodedPictures.h"
@@ -46,17 +47,8 @@ LONG StyleOf(HWND window) {
     return GetWindowLongA(window, GWL_STYLE);
 }
 
-class RegistrationTest : public SkinModuleTest {
+class RegistrationTest : public HostedSkinTest {
 protected:
-    void SetUp() override {
-        SkinModuleTest::SetUp();
-        host_ = std::make_unique<SkinnedHost>();
-    }
-    void TearDown() override {
-        host_.reset();
-        SkinModuleTest::TearDown();
-    }
-
     HWND AddButton(DWORD type, const char* text = "button") {
         const int y = 5 + 25 * next_++;
         return host_->AddChild("BUTTON", type, 5, y, 80, 22, text);
@@ -64,7 +56,6 @@ protected:
     int Index() const { return host_->index(); }
     SkinRegistryEntry& Entry() const { return host_->entry(); }
 
-    std::unique_ptr<SkinnedHost> host_;
     int next_ = 0;
 };
 
@@ -91,6 +82,7 @@ TEST_F(RegistrationTest, ButtonsOfAMixedWindowGetTheirKindsOnce) {
     for (const Case& c : cases) {
         buttons.push_back(AddButton(c.type, c.name));
     }
+    SendMessageA(buttons[3], BM_SETCHECK, BST_CHECKED, 0);
     const WNDPROC buttonClassProc = ProcedureOf(buttons[0]);
     for (int run = 0; run < 2; ++run) {
         SkinButtons(Index(), host_->hwnd());
@@ -124,9 +116,40 @@ TEST_F(RegistrationTest, ButtonsOfAMixedWindowGetTheirKindsOnce) {
             EXPECT_EQ(StyleOf(button) & BS_TYPEMASK, cases[i].type) << "keeps its type";
         }
     }
+    EXPECT_EQ(ButtonItemOf(buttons[3])->checked, 1) << "checked when registered";
+    EXPECT_EQ(ButtonItemOf(buttons[2])->checked, 0);
+    EXPECT_EQ(ButtonItemOf(buttons[2])->parentWindow, host_->hwnd());
     // The first button filled the entry's blank record; the second was appended.
     EXPECT_EQ(ReadNumberProp(buttons[0], prop::kHwLbId), 1);
     EXPECT_EQ(ReadNumberProp(buttons[1], prop::kHwLbId), 2);
+}
+
+TEST_F(RegistrationTest, StyleTestsByButtonType) {
+    struct Case {
+        DWORD type;
+        bool push;
+        bool autoRadio;
+        bool checkBox;
+    };
+    const Case cases[] = {
+        {BS_PUSHBUTTON, true, false, false},   {BS_DEFPUSHBUTTON, true, false, false},
+        {BS_CHECKBOX, false, false, true},     {BS_AUTOCHECKBOX, false, false, true},
+        {BS_RADIOBUTTON, false, false, false}, {BS_3STATE, false, false, false},
+        {BS_AUTO3STATE, false, false, false},  {BS_GROUPBOX, false, false, false},
+        {BS_USERBUTTON, true, false, false},   {BS_AUTORADIOBUTTON, false, true, false},
+        {BS_PUSHBOX, false, false, true},      {BS_OWNERDRAW, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const HWND button = AddButton(c.type);
+        EXPECT_EQ(IsPushButtonStyle(button), c.push);
+        EXPECT_EQ(IsAutoRadioButton(button), c.autoRadio);
+        EXPECT_EQ(IsCheckBox(button), c.checkBox);
+        DestroyWindow(button);
+    }
+    EXPECT_TRUE(IsPushButtonStyle(nullptr)) << "window 0 reads style 0";
+    EXPECT_FALSE(IsAutoRadioButton(nullptr));
+    EXPECT_FALSE(IsCheckBox(nullptr));
 }
 
 TEST_F(RegistrationTest, NothingIsRegisteredWhileChildSkinningIsOff) {
@@ -402,7 +425,7 @@ TEST_F(RegistrationTest, SkinLabelRegistersOnceAndKeepsTheLabelsOwnProcedure) {
 TEST_F(RegistrationTest, DroppingAnEarlierWindowRenumbersTheControlsOfTheLaterOne) {
     AddButton(BS_PUSHBUTTON, "first window's");
     SkinButtons(Index(), host_->hwnd());
-    SkinnedHost second(60, 420, 400, 220);
+    SkinnedHost second(60, 480, 400, 220);
     ASSERT_EQ(second.index(), 2);
     const HWND button = second.AddChild("BUTTON", BS_PUSHBUTTON, 10, 10, 80, 26, "b");
     const HWND check = second.AddChild("BUTTON", BS_AUTOCHECKBOX, 10, 50, 80, 18, "c");

@@ -53,11 +53,10 @@ std::ostream& operator<<(std::ostream& out, const Counts& counts) {
                << counts.gdiObjects;
 }
 
-class RepeatTest : public SkinModuleTest {
+class RepeatTest : public HostedSkinTest {
 protected:
     void SetUp() override {
-        SkinModuleTest::SetUp();
-        host_ = std::make_unique<SkinnedHost>(40, 40, 640, 420);
+        HostedSkinTest::SetUp();
         theme_ = Add("BUTTON", BS_PUSHBUTTON, 10, 10, 90, 28, "theme");
         gradient_ = Add("BUTTON", BS_PUSHBUTTON, 10, 50, 90, 28, "gradient");
         image_ = Add("BUTTON", BS_PUSHBUTTON, 10, 90, 90, 28, "image");
@@ -100,8 +99,7 @@ protected:
     }
     void TearDown() override {
         DestroyMenu(menu_);
-        host_.reset();
-        SkinModuleTest::TearDown();
+        HostedSkinTest::TearDown();
     }
 
     HWND Add(const char* className, DWORD style, int x, int y, int width, int height,
@@ -145,7 +143,6 @@ protected:
         }
     }
 
-    std::unique_ptr<SkinnedHost> host_;
     HWND theme_ = nullptr;
     HWND gradient_ = nullptr;
     HWND image_ = nullptr;

@@ -40,7 +40,7 @@ void ListsTest::SetUp() {
     INITCOMMONCONTROLSEX init{sizeof(init), ICC_WIN95_CLASSES | ICC_DATE_CLASSES |
                                                 ICC_INTERNET_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&init);
-    host_ = std::make_unique<SkinnedHost>();
+    host_ = std::make_unique<SkinnedHost>(kHostX, kHostY);
 }
 
 void ListsTest::TearDown() {

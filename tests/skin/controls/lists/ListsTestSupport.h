@@ -14,6 +14,11 @@
 
 namespace vendaxo::skin::test {
 
+// Where the hosts stand on the screen: away from the basic controls' tests, which
+// run beside these and ask the screen which window lies at a point.
+inline constexpr int kHostX = 620;
+inline constexpr int kHostY = 590;
+
 class ListsTest : public SkinModuleTest {
 protected:
     void SetUp() override;

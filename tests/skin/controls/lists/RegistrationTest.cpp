@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "skin/controls/basic/LabelSkin.h"
 #include "skin/controls/lists/ChildSkinning.h"
 #include "skin/controls/lists/Containers.h"
 #include "skin/controls/lists/ListControlSkin.h"
 #include "skin/controls/lists/ListRegistrations.h"
+#include "skin/controls/lists/TransparentChildren.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
 #include "skin/core/WindowProps.h"
@@ -51,7 +53,7 @@ TEST_F(ListRegistrationTest, TheFirstControlOfAKindFillsTheBlankRecordAndTheNext
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SkinnedHost host;
+        SkinnedHost host(kHostX, kHostY);
         const HWND first = host.AddChild(c.className, c.style, 10, 10, 120, 40);
         const HWND second = host.AddChild(c.className, c.style, 10, 100, 120, 40);
         c.registerKind(host.index(), host.hwnd());
@@ -85,7 +87,7 @@ TEST_F(ListRegistrationTest, TrackbarStylesGiveTheirFieldsAtRegistration) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        SkinnedHost host;
+        SkinnedHost host(kHostX, kHostY);
         host.AddChild(TRACKBAR_CLASSA, c.style, 10, 10, 150, 30);
         SkinTrackbars(host.index(), host.hwnd());
         const TrackbarItem& item = *host.entry().trackbarItems.At(1);
@@ -250,6 +252,23 @@ TEST_F(ListRegistrationTest, OnlyTransparentChildrenOtherThanEditsAreSubclassed)
     EXPECT_EQ(PropOf(label, prop::kKjJzzts), 0x606060);
     EXPECT_EQ(ProcedureOf(edit), editProcedure);
     EXPECT_EQ(ProcedureOf(opaque), opaqueProcedure);
+}
+
+TEST_F(ListRegistrationTest, ATransparentLabelGivenToTheLabelSkinKeepsOneSkinProcedure) {
+    const HWND label = Add("Static", 0, 10, 10, 80, 20, "words", WS_EX_TRANSPARENT);
+    const WNDPROC original = ProcedureOf(label);
+    SkinTransparentChildren(Index(), Host());
+    ASSERT_EQ(ProcedureOf(label), &TransparentChildProc);
+    SkinLabel(label);
+    EXPECT_NE(ProcedureOf(label), &TransparentChildProc);
+    EXPECT_EQ(ReadProp(label, prop::kHwHProc), reinterpret_cast<LONG_PTR>(original));
+    char text[16] = {};
+    SendMessageA(label, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "words");
+    // The transparent-child registration leaves a window that runs a skin procedure alone.
+    const WNDPROC labelProcedure = ProcedureOf(label);
+    SkinTransparentChildren(Index(), Host());
+    EXPECT_EQ(ProcedureOf(label), labelProcedure);
 }
 
 TEST_F(ListRegistrationTest, NothingIsRegisteredWhileChildSkinningIsOff) {
