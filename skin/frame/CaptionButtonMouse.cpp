@@ -43,10 +43,17 @@ bool Running(const CaptionFade& fade) {
     return fade.button >= 1 && fade.step < kCaptionFadeSteps;
 }
 
-void CallPanelCallback(RoutineAddress callback, int panel) {
-    if (callback) {
-        CallRoutineWithArgs(callback, {panel});
+// Calls the entry's panel callback with the panel under the point; false off the panels.
+bool CallPanelCallbackAt(int registryIndex, POINT point,
+                         RoutineAddress SkinRegistryEntry::*callback) {
+    const int panel = HitTestStatusPanel(registryIndex, point.x, point.y);
+    if (panel < 1) {
+        return false;
     }
+    if (const RoutineAddress routine = SkinEntryAt(registryIndex)->*callback) {
+        CallRoutineWithArgs(routine, {panel});
+    }
+    return true;
 }
 
 void TrackHoverAndLeave(HWND window) {
@@ -175,10 +182,7 @@ void OnFrameLeftButtonDown(int registryIndex, LPARAM point) {
     if (hit >= 1) {
         RedrawButton(registryIndex, hit, 0, true);
     }
-    const int panel = HitTestStatusPanel(registryIndex, p.x, p.y);
-    if (panel >= 1) {
-        CallPanelCallback(entry->panelClickCallback, panel);
-    }
+    CallPanelCallbackAt(registryIndex, p, &SkinRegistryEntry::panelClickCallback);
 }
 
 void OnFrameLeftButtonUp(int registryIndex) {
@@ -195,9 +199,7 @@ void OnFrameDoubleClick(int registryIndex, LPARAM point) {
         return;
     }
     const POINT p = PointOf(point);
-    const int panel = HitTestStatusPanel(registryIndex, p.x, p.y);
-    if (panel >= 1) {
-        CallPanelCallback(entry->panelDoubleClickCallback, panel);
+    if (CallPanelCallbackAt(registryIndex, p, &SkinRegistryEntry::panelDoubleClickCallback)) {
         return;
     }
     if (p.y <= entry->captionHeight && entry->sizable) {
@@ -208,14 +210,9 @@ void OnFrameDoubleClick(int registryIndex, LPARAM point) {
 }
 
 void OnFrameRightButtonDown(int registryIndex, LPARAM point) {
-    const SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
-    if (!entry) {
-        return;
-    }
-    const POINT p = PointOf(point);
-    const int panel = HitTestStatusPanel(registryIndex, p.x, p.y);
-    if (panel >= 1) {
-        CallPanelCallback(entry->panelRightClickCallback, panel);
+    if (SkinEntryAt(registryIndex)) {
+        CallPanelCallbackAt(registryIndex, PointOf(point),
+                            &SkinRegistryEntry::panelRightClickCallback);
     }
 }
 

@@ -247,6 +247,12 @@ void PlaceShadow(HWND window, bool repaint, std::optional<RECT> rect) {
     }
 }
 
+void PlaceShadowForMove(HWND window, const WINDOWPOS& move) {
+    if (move.cx >= 1 && move.cy >= 1) {
+        PlaceShadow(window, false, RECT{move.x, move.y, move.x + move.cx, move.y + move.cy});
+    }
+}
+
 void PaintShadow(HWND shadowWindow) {
     const PooledMemoryDc picture = ComposeShadow(shadowWindow);
     LayeredPresentation presentation;

@@ -152,13 +152,6 @@ void OnGetMinMaxInfo(const SkinRegistryEntry& entry, LPARAM lParam) {
     }
 }
 
-void OnWindowPosChanging(HWND window, LPARAM lParam) {
-    const WINDOWPOS& pos = *reinterpret_cast<const WINDOWPOS*>(lParam);
-    if (pos.cx >= 1 && pos.cy >= 1) {
-        PlaceShadow(window, false, RECT{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy});
-    }
-}
-
 void OnWindowPosChanged(int index, SkinRegistryEntry& entry) {
     const HWND window = entry.window;
     if (entry.hasMaximizeButton) {
@@ -253,11 +246,8 @@ LRESULT OnClose(int index, HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnNcDestroy(HWND window, WPARAM wParam, LPARAM lParam) {
-    const WNDPROC previous = PreviousProcedure(window);
     StopCaptionFadeTimer(window);
-    UnskinWindow(window);
-    return previous ? CallWindowProcA(previous, window, WM_NCDESTROY, wParam, lParam)
-                    : DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
+    return UnskinAndPassOn(window, wParam, lParam);
 }
 
 void OnQuit() {
@@ -293,7 +283,7 @@ void Observe(int index, SkinRegistryEntry& entry, UINT message, WPARAM wParam, L
             OnGetMinMaxInfo(entry, lParam);
             break;
         case WM_WINDOWPOSCHANGING:
-            OnWindowPosChanging(window, lParam);
+            PlaceShadowForMove(window, *reinterpret_cast<const WINDOWPOS*>(lParam));
             break;
         case WM_WINDOWPOSCHANGED:
             OnWindowPosChanged(index, entry);

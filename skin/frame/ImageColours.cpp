@@ -4,6 +4,7 @@
 
 #include "gdiplus/Wrappers.h"
 
+#include <cstdint>
 #include <random>
 
 namespace vendaxo::skin {
@@ -32,9 +33,11 @@ NumberRange EdgeRange(int span, int last) {
     return span >= 1 ? NumberRange{last - span, last} : NumberRange{1, last};
 }
 
-std::mt19937& RandomNumbers() {
+// A random whole number in the range, both ends included.
+int RandomIn(const NumberRange& range) {
     static std::mt19937 generator{std::random_device{}()};
-    return generator;
+    const auto span = static_cast<std::uint32_t>(range.last - range.first + 1);
+    return range.first + static_cast<int>(generator() % span);
 }
 
 void FillGradient(gdiplus::GraphicsWrapper& graphics, Gdiplus::PointF from, Gdiplus::PointF to,
@@ -60,14 +63,11 @@ COLORREF AverageImageColour(const base::Bytes& picture, int sampleCount,
     const NumberRange columns =
         EdgeRange(edgeWidth.value_or(static_cast<int>(kEdgeShare * width)), width);
     const NumberRange rows = EdgeRange(bottomHeight, height);
-    std::uniform_int_distribution<int> column(columns.first, columns.last);
-    std::uniform_int_distribution<int> row(rows.first, rows.last);
     long long red = 0;
     long long green = 0;
     long long blue = 0;
     for (int sample = 0; sample < sampleCount; ++sample) {
-        const Argb pixel =
-            bitmap.BitmapGetPixel(column(RandomNumbers()) - 1, row(RandomNumbers()) - 1);
+        const Argb pixel = bitmap.BitmapGetPixel(RandomIn(columns) - 1, RandomIn(rows) - 1);
         red += pixel >> 16 & 0xFF;
         green += pixel >> 8 & 0xFF;
         blue += pixel & 0xFF;

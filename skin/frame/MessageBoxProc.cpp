@@ -65,22 +65,12 @@ void OnShowWindow(HWND box, const SkinRegistryEntry& entry) {
     }
 }
 
-void OnWindowPosChanging(HWND box, LPARAM lParam) {
-    const WINDOWPOS& pos = *reinterpret_cast<const WINDOWPOS*>(lParam);
-    if (pos.cx >= 1 && pos.cy >= 1) {
-        PlaceShadow(box, false, RECT{pos.x, pos.y, pos.x + pos.cx, pos.y + pos.cy});
-    }
-}
-
 LRESULT OnNcDestroy(HWND box, WPARAM wParam, LPARAM lParam) {
     // The box's frame picture is its own: the un-skinning would not free it.
     FreeMessageBoxFrame(box);
     fadeInThread.reset();
     fadeInStarted = 0;
-    const WNDPROC previous = PreviousProcedure(box);
-    UnskinWindow(box);
-    return previous ? CallWindowProcA(previous, box, WM_NCDESTROY, wParam, lParam)
-                    : DefWindowProcA(box, WM_NCDESTROY, wParam, lParam);
+    return UnskinAndPassOn(box, wParam, lParam);
 }
 
 void RepaintCloseButton(int index, bool hot) {
@@ -130,7 +120,7 @@ LRESULT CALLBACK MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
             DispatchOwnerDraw(index, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             break;
         case WM_WINDOWPOSCHANGING:
-            OnWindowPosChanging(box, lParam);
+            PlaceShadowForMove(box, *reinterpret_cast<const WINDOWPOS*>(lParam));
             break;
         case WM_NCDESTROY:
             return OnNcDestroy(box, wParam, lParam);

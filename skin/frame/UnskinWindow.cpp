@@ -32,6 +32,13 @@ void FreeEntryResources(SkinRegistryEntry& entry) {
 
 }  // namespace
 
+LRESULT UnskinAndPassOn(HWND window, WPARAM wParam, LPARAM lParam) {
+    const WNDPROC previous = PreviousProcedure(window);
+    UnskinWindow(window);
+    return previous ? CallWindowProcA(previous, window, WM_NCDESTROY, wParam, lParam)
+                    : DefWindowProcA(window, WM_NCDESTROY, wParam, lParam);
+}
+
 void UnskinWindow(HWND window) {
     const int index = FindSkinEntry(window);
     if (SkinRegistryEntry* entry = SkinEntryAt(index)) {

@@ -124,27 +124,8 @@ void FrameTest::TearDown() {
     DestroySkinGlobals();
 }
 
-base::Bytes DrawPng(int width, int height, const std::function<std::uint32_t(int, int)>& colourAt) {
-    gdiplus::BitmapWrapper bitmap;
-    bitmap.CreateEmptyBitmap(width, height, PixelFormat32bppARGB);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            bitmap.BitmapSetPixel(x, y, colourAt(x, y));
-        }
-    }
-    return bitmap.SaveImageToBytes(std::string(gdiplus::kImageFormatPng));
-}
-
 base::Bytes SolidPng(int width, int height, std::uint32_t argb) {
     return DrawPng(width, height, [argb](int, int) { return argb; });
-}
-
-std::uint32_t PngPixel(const base::Bytes& png, int x, int y) {
-    gdiplus::BitmapWrapper bitmap;
-    if (!bitmap.CreateBitmapFromBytes(png)) {
-        return 0;
-    }
-    return bitmap.BitmapGetPixel(x, y);
 }
 
 bool Near(COLORREF a, COLORREF b, int tolerance) {

@@ -14,6 +14,7 @@
 
 #include "base/Text.h"
 #include "skin/core/SkinRecords.h"
+#include "tests/skin/core/PictureSupport.h"
 
 namespace vendaxo::skin::test {
 
@@ -63,11 +64,8 @@ protected:
     void TearDown() override;
 };
 
-// A PNG of a 32-bit ARGB picture whose pixels `colourAt` gives (0xAARRGGBB).
-base::Bytes DrawPng(int width, int height, const std::function<std::uint32_t(int, int)>& colourAt);
+// A PNG of one colour (0xAARRGGBB); DrawPng and PngPixel come with the core's tests.
 base::Bytes SolidPng(int width, int height, std::uint32_t argb);
-// The pixel of a PNG, 0 when it does not decode.
-std::uint32_t PngPixel(const base::Bytes& png, int x, int y);
 // Whether two colours differ by at most `tolerance` in every channel.
 bool Near(COLORREF a, COLORREF b, int tolerance);
 ::testing::AssertionResult ColourNear(COLORREF actual, COLORREF expected, int tolerance);

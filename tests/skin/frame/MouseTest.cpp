@@ -195,13 +195,13 @@ TEST_F(MouseTest, AWindowThatCannotBeSizedOrDraggedStaysPut) {
 LONG_PTR lastPanel = 0;
 int calls = 0;
 
-LONG_PTR RecordPanel(LONG_PTR panel) {
+LONG_PTR CALLBACK RecordPanel(LONG_PTR panel) {
     lastPanel = panel;
     ++calls;
     return 0;
 }
 
-LONG_PTR RecordCall() {
+LONG_PTR CALLBACK RecordCall() {
     ++calls;
     return 0;
 }
@@ -362,6 +362,50 @@ TEST_F(MouseTest, APressStopsTheFadeInAndShowsThePressedLook) {
     Send(WM_LBUTTONUP, Point(400, 300));
     vendaxo::test::PumpFor(50);
     EXPECT_EQ(window_->Count(WM_SYSCOMMAND), 0);
+}
+
+TEST_F(MouseTest, TheBorderShowsTheSizingCursorOfItsZone) {
+    MakeWindow();
+    const struct {
+        POINT point;
+        LPCSTR cursor;
+    } cases[] = {{{2, 300}, IDC_SIZEWE}, {{797, 300}, IDC_SIZEWE},   {{400, 598}, IDC_SIZENS},
+                 {{5, 5}, IDC_SIZENWSE}, {{795, 595}, IDC_SIZENWSE}, {{795, 5}, IDC_SIZENESW},
+                 {{400, 300}, nullptr}};
+    for (const auto& test : cases) {
+        SetCursor(nullptr);
+        Send(WM_MOUSEMOVE, Point(test.point.x, test.point.y));
+        EXPECT_EQ(GetCursor(), test.cursor ? LoadCursorA(nullptr, test.cursor) : nullptr)
+            << test.point.x << "," << test.point.y;
+    }
+    entry().sizable = 0;
+    SetCursor(nullptr);
+    Send(WM_MOUSEMOVE, Point(2, 300));
+    EXPECT_EQ(GetCursor(), nullptr) << "not sizable";
+    entry().sizable = 1;
+    entry().maximized = 1;
+    Send(WM_MOUSEMOVE, Point(2, 300));
+    EXPECT_EQ(GetCursor(), nullptr) << "maximised";
+}
+
+TEST_F(MouseTest, FollowersMoveShowAndHideWithTheWindow) {
+    MakeWindow();
+    FrameWindow follower(0, 0, 50, 40, 0, false, "follower");
+    FrameWindow gone(0, 0, 50, 40, 0, false, "gone");
+    entry().followerWindows.AppendNew() = {follower.hwnd(), 0, 30, -10};
+    entry().followerWindows.AppendNew() = {gone.hwnd(), 0, 5, 5};
+    DestroyWindow(gone.hwnd());  // skipped without error
+    SetWindowPos(hwnd(), nullptr, 100, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT placed = WindowRectOf(follower.hwnd());
+    EXPECT_EQ(placed.left, 130);
+    EXPECT_EQ(placed.top, 110);
+    EXPECT_EQ(placed.right - placed.left, 50) << "keeps its size";
+    ShowWindow(hwnd(), SW_HIDE);
+    EXPECT_FALSE(IsWindowVisible(follower.hwnd())) << "already hidden: left alone";
+    ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(IsWindowVisible(follower.hwnd())) << "shown with the window";
+    ShowWindow(hwnd(), SW_HIDE);
+    EXPECT_FALSE(IsWindowVisible(follower.hwnd())) << "hidden with the window";
 }
 
 TEST_F(MouseTest, DockedChildrenFillTheSpaceAboveTheStatusBar) {

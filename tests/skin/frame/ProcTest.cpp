@@ -165,7 +165,7 @@ TEST_F(ProcTest, ActivationOpeningAndShadowVisibility) {
 LONG_PTR closeAnswer = 0;
 int closeQuestions = 0;
 
-LONG_PTR AnswerCloseQuery() {
+LONG_PTR CALLBACK AnswerCloseQuery() {
     ++closeQuestions;
     return closeAnswer;
 }
@@ -341,7 +341,7 @@ TEST_F(ProcTest, ARenderLeavesTheActivationAlone) {
 
 std::vector<LONG_PTR> menuItems;
 
-LONG_PTR RecordMenuItem(LONG_PTR item) {
+LONG_PTR CALLBACK RecordMenuItem(LONG_PTR item) {
     menuItems.push_back(item);
     return 0;
 }

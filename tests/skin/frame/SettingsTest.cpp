@@ -294,5 +294,62 @@ TEST_F(SettingsTest, SkinPanelTwiceRegistersOnce) {
     EXPECT_EQ(PreviousProcedure(loose), nullptr) << "no skinned window above it";
 }
 
+TEST_F(SettingsTest, APresentedRenderRepaintsTheDirectChildrenOnly) {
+    WindowWithControls window(10);
+    ShowWindow(window.window.hwnd(), SW_SHOWNOACTIVATE);
+    UpdateWindow(window.window.hwnd());
+    for (const HWND control : {window.button, window.list, window.panelButton}) {
+        ValidateRect(control, nullptr);
+    }
+    SkinRegistryEntry& entry = *FrameEntryOf(window.window.hwnd());
+    const int list = entry.listControlItems.FindIndex(
+        [&](const ListControlItem& item) { return item.window == window.list; });
+    ASSERT_GE(list, 1);
+    entry.listControlItems.At(list)->repaintDue = 0;
+    RenderFrame(FrameIndexOf(window.window.hwnd()), nullptr, true);
+    EXPECT_TRUE(GetUpdateRect(window.button, nullptr, FALSE));
+    EXPECT_TRUE(GetUpdateRect(window.list, nullptr, FALSE));
+    EXPECT_EQ(entry.listControlItems.At(list)->repaintDue, 1);
+    EXPECT_FALSE(GetUpdateRect(window.panelButton, nullptr, FALSE)) << "left to its panel";
+}
+
+TEST_F(SettingsTest, OwnerDrawnSkinnedButtonsArePaintedByTheirSkin) {
+    WindowWithControls window(10);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.hwndItem = window.button;
+    item.hDC = GetDC(window.button);
+    GetClientRect(window.button, &item.rcItem);
+    window.window.ClearMessages();
+    EXPECT_EQ(SendMessageA(window.window.hwnd(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item)),
+              TRUE);
+    EXPECT_EQ(window.window.Count(WM_DRAWITEM), 0);
+    HWND plain = AddChild(window.window.hwnd(), "Static", 0, 200, 10);
+    item.hwndItem = plain;
+    SendMessageA(window.window.hwnd(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(window.window.Count(WM_DRAWITEM), 1) << "not a skinned control";
+    ReleaseDC(window.button, item.hDC);
+}
+
+TEST_F(SettingsTest, CaptionGlyphsHaveTheirSizes) {
+    FrameWindow window(10, 10, 400, 300, WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    SkinWindowOptions options;
+    options.hasHelpButton = true;
+    options.hasMenuButton = true;
+    SkinWindow(window.hwnd(), options);
+    FrameEntryOf(window.hwnd())->captionButtons.ForEach([](const CaptionButton& button) {
+        for (const base::Bytes* glyph : {&button.glyph, &button.restoreGlyph}) {
+            if (glyph->empty()) {
+                continue;
+            }
+            gdiplus::BitmapWrapper picture;
+            ASSERT_TRUE(picture.CreateBitmapFromBytes(*glyph));
+            EXPECT_EQ(picture.GetImageWidth(), static_cast<UINT>(button.width)) << button.kind;
+            EXPECT_EQ(picture.GetImageHeight(), 18u);
+            EXPECT_EQ(picture.GetImagePixelFormat(), PixelFormat32bppARGB);
+        }
+    });
+}
+
 }  // namespace
 }  // namespace vendaxo::skin::test
