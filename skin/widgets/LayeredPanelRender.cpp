@@ -3,6 +3,7 @@
 
 #include "base/GdiObjects.h"
 #include "gdiplus/Wrappers.h"
+#include "skin/controls/basic/PaintKit.h"
 #include "skin/controls/lists/PaintTools.h"
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/ChildClipping.h"
@@ -51,7 +52,7 @@ void DrawOutline(gdiplus::GraphicsWrapper& graphics, int shape, float x, float y
     gdiplus::GraphicsPathWrapper path;
     path.CreatePath();
     AddShapeOutline(path, shape, x, y, width, height, corner);
-    OutlinePath(graphics, path, colour);
+    paint::Stroke(graphics, path, colour);
 }
 
 }  // namespace

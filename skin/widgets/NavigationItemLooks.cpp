@@ -1,6 +1,7 @@
 #include "skin/widgets/NavigationItemLooks.h"
 
 #include "gdiplus/Wrappers.h"
+#include "skin/controls/basic/PaintKit.h"
 #include "skin/controls/lists/PaintTools.h"
 #include "skin/controls/lists/TabPaths.h"
 #include "skin/core/ColourGeometry.h"
@@ -38,23 +39,24 @@ gdiplus::GraphicsPathWrapper TabShape(int x, int y, int width, int height) {
 // Fills the path with a vertical gradient from `top` (colour `from`) to `bottom`.
 void FillVertical(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& path,
                   float x, float top, float bottom, Argb from, Argb to) {
-    FillLinear(graphics, path, MakePointF(x, top), MakePointF(x, bottom), from, to);
+    paint::FillGradient(graphics, path, {MakePointF(x, top), MakePointF(x, bottom), from, to});
 }
 
 // The outline O of the item: (X, Y, W - 1, H - 1).
 gdiplus::GraphicsPathWrapper OuterOutline(const ItemBox& box) {
-    return RoundRectPath(F(box.x), F(box.y), F(box.width - 1), F(box.height - 1), kCorner);
+    return paint::RoundRectF(F(box.x), F(box.y), F(box.width - 1), F(box.height - 1), kCorner);
 }
 
 gdiplus::GraphicsPathWrapper InnerEdge(const ItemBox& box) {
-    return RoundRectPath(F(box.x + 1), F(box.y + 1), F(box.width - 3), F(box.height - 3), kCorner);
+    return paint::RoundRectF(F(box.x + 1), F(box.y + 1), F(box.width - 3), F(box.height - 3),
+                             kCorner);
 }
 
 // The soft shadow under the item: the band between a rounded rectangle 3 pixels taller
 // than the item and the item's outline, darkest near the item.
 void DrawShadowBand(gdiplus::GraphicsWrapper& graphics, const ItemBox& box, BYTE alpha) {
     const gdiplus::GraphicsPathWrapper band =
-        RoundRectPath(F(box.x), F(box.y), F(box.width - 1), F(box.height + 2), kShadowCorner);
+        paint::RoundRectF(F(box.x), F(box.y), F(box.width - 1), F(box.height + 2), kShadowCorner);
     const gdiplus::GraphicsPathWrapper outline = OuterOutline(box);
     graphics.SetClipPath(band, Gdiplus::CombineModeReplace);
     graphics.SetClipPath(outline, Gdiplus::CombineModeXor);
@@ -74,7 +76,7 @@ void DrawGloss(gdiplus::GraphicsWrapper& graphics, const ItemBox& box, int layou
     if (layout == 1) {
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         const gdiplus::GraphicsPathWrapper gloss =
-            RoundRectPath(left, top, F(box.width - 3), F(box.height - 3), kCorner);
+            paint::RoundRectF(left, top, F(box.width - 3), F(box.height - 3), kCorner);
         FillVertical(graphics, gloss, left, top, F(box.y + box.height - 2), RgbToArgb(kWhite, a),
                      RgbToArgb(kWhite, static_cast<BYTE>(alpha / 10)));
         return;
@@ -128,18 +130,18 @@ void DrawHoverLook(gdiplus::GraphicsWrapper& graphics, const ItemBox& box, int l
     }
     DrawGloss(graphics, box, layout, alpha);
     DrawShadowBand(graphics, box, static_cast<BYTE>(alpha));
-    OutlinePath(graphics, OuterOutline(box), RgbToArgb(kBlack, static_cast<BYTE>(alpha)));
-    OutlinePath(graphics, InnerEdge(box), RgbToArgb(kWhite, static_cast<BYTE>(alpha)));
+    paint::Stroke(graphics, OuterOutline(box), RgbToArgb(kBlack, static_cast<BYTE>(alpha)));
+    paint::Stroke(graphics, InnerEdge(box), RgbToArgb(kWhite, static_cast<BYTE>(alpha)));
 }
 
 void DrawSelectedLook(gdiplus::GraphicsWrapper& graphics, const ItemBox& box,
                       const SelectedLook& look) {
     const gdiplus::GraphicsPathWrapper outline = OuterOutline(box);
-    OutlinePath(graphics, outline, RgbToArgb(kBlack, kSelectedOutlineAlpha));
+    paint::Stroke(graphics, outline, RgbToArgb(kBlack, kSelectedOutlineAlpha));
     if (look.shadowBand) {
         DrawShadowBand(graphics, box, kSelectedShadowAlpha);
     }
-    OutlinePath(graphics, InnerEdge(box), RgbToArgb(kWhite, kSelectedEdgeAlpha));
+    paint::Stroke(graphics, InnerEdge(box), RgbToArgb(kWhite, kSelectedEdgeAlpha));
     const float left = F(box.x + 1);
     const float top = F(box.y + 1);
     if (look.pressed) {
@@ -150,7 +152,7 @@ void DrawSelectedLook(gdiplus::GraphicsWrapper& graphics, const ItemBox& box,
                      RgbToArgb(kWhite, kSelectedGlossAlpha));
     } else {
         const gdiplus::GraphicsPathWrapper gloss =
-            RoundRectPath(left, top, F(box.width - 3), F(box.height), kCorner);
+            paint::RoundRectF(left, top, F(box.width - 3), F(box.height), kCorner);
         FillVertical(graphics, gloss, left, top, F(box.y + box.height + 2),
                      RgbToArgb(kWhite, kSelectedGlossAlpha),
                      RgbToArgb(kWhite, kSelectedGlossEndAlpha));
@@ -158,14 +160,14 @@ void DrawSelectedLook(gdiplus::GraphicsWrapper& graphics, const ItemBox& box,
     if (look.checkable) {
         // An inner shadow along the top and left edges.
         graphics.SetClipPath(outline, Gdiplus::CombineModeReplace);
-        OutlinePath(graphics,
-                    RoundRectPath(F(box.x + 1), F(box.y + 1), F(box.width - 1), F(box.height - 1),
-                                  kCorner - 2),
-                    RgbToArgb(kBlack, kInnerShadowAlpha));
-        OutlinePath(graphics,
-                    RoundRectPath(F(box.x + 2), F(box.y + 2), F(box.width - 1), F(box.height - 1),
-                                  kCorner - 3),
-                    RgbToArgb(kBlack, kInnerShadowSoftAlpha));
+        paint::Stroke(graphics,
+                      paint::RoundRectF(F(box.x + 1), F(box.y + 1), F(box.width - 1),
+                                        F(box.height - 1), kCorner - 2),
+                      RgbToArgb(kBlack, kInnerShadowAlpha));
+        paint::Stroke(graphics,
+                      paint::RoundRectF(F(box.x + 2), F(box.y + 2), F(box.width - 1),
+                                        F(box.height - 1), kCorner - 3),
+                      RgbToArgb(kBlack, kInnerShadowSoftAlpha));
         graphics.ResetClip();
     }
 }

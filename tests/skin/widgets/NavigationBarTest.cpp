@@ -295,6 +295,19 @@ TEST_F(NavigationBarTest, APageOfABarInAContainerIsDockedInTheContainer) {
     EXPECT_EQ(place.bottom - place.top, 300 - 20 - 2);
 }
 
+TEST_F(NavigationBarTest, ABarOutsideAnySkinnedWindowStillPaints) {
+    HWND plain = CreatePopup(0, 600, 200, 90);
+    NavigationBar bar;
+    ASSERT_GE(bar.Attach(plain, 85, 85), 1);
+    EXPECT_EQ(ReadNumberProp(plain, prop::kHwFuId), 0);
+    bar.AddItem(SolidPng(20, 20, 0xFFFF0000), {});
+    PaintNow(plain);
+    ASSERT_NE(bar.GetMemoryDc(), nullptr);
+    EXPECT_EQ(PixelAt(bar.GetMemoryDc(), 42, 42), RGB(255, 0, 0));
+    bar.Close();
+    DestroyWindow(plain);
+}
+
 TEST_F(NavigationBarTest, ACopyHasItsOwnItemsAndTheSameSettings) {
     AttachApplicationBar();
     bar_.AddSeparator(2);
