@@ -1,6 +1,7 @@
 #include "app/Globals.h"
 
 #include "app/BulkSend.h"
+#include "app/SkinObjects.h"
 #include "app/SkinSteps.h"
 #include "gdiplus/ColourMatrix.h"
 
@@ -18,6 +19,8 @@ void FinalizeGlobals() {
     // for. A worker still running touches nothing of the globals.
     EndSendWorker();
     DestroyGlobalObjects();
+    // No window is left to paint: GDI+ can go.
+    StopSkinModule();
     gdiplus::FreeColourMatrix();
 }
 

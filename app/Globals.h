@@ -12,8 +12,8 @@ extern base::UniqueKernelHandle sendWorkerThread;
 
 // The skin's global objects, then the colour matrix of the graphics wrapper.
 void InitializeGlobals();
-// The window layer's end routine: ends the worker, then frees what
-// InitializeGlobals made.
+// The window layer's end routine: ends the worker, frees the skin's objects,
+// shuts GDI+ down and frees the colour matrix.
 void FinalizeGlobals();
 
 }  // namespace vendaxo::app

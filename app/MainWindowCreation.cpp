@@ -15,7 +15,10 @@ namespace vendaxo::app {
 
 void OnMainWindowCreated() {
     SkinMainWindow();
+    SetInitialValues();
+}
 
+void SetInitialValues() {
     const HWND scheduledTime = forms::ControlHandle(Ctl(日期框1));
     SendMessageA(scheduledTime, DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>("yyyy-MM-dd HH:mm:ss"));
     const std::string today = web::时间_到文本(forms::Now(), 1, 1);

@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/SkinSteps.h"
+#include "app/TabPages.h"
 #include "forms/Controls.h"
 #include "forms/Properties.h"
 #include "forms/SystemCommands.h"
@@ -43,7 +44,7 @@ void ShowScheduledTime(bool visible) {
 }  // namespace
 
 void ShowPage(int page) {
-    forms::SetProperty(Ctl(选择夹1), forms::kCurrentPage, page);
+    WriteCurrentPage(page);
     ClearNavigationSelection();
 }
 

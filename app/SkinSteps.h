@@ -1,24 +1,21 @@
 #pragma once
-// The places where the skin joins the program: the application calls each of
-// them where the skin belongs. They do nothing yet, so the window keeps the
-// plain Windows look.
+// Where the skin joins the program: its start and end around the program's
+// life, the skin steps of the creation handler and the navigation bar's step
+// after a page button.
 namespace vendaxo::app {
 
-// Skin global objects: navigationBar, statusPanels, logoPanel, tabPanel and the
-// skin's global lists.
-void CreateGlobalObjects();
-void DestroyGlobalObjects();
-
-// GDI+ start-up, icon, theme defaults, the skin's window classes.
+// GDI+ start-up, the program icon, the theme defaults, the skin's window
+// classes and the toggle strip, before the main window is loaded.
 void StartSkinModule();
+// Shuts GDI+ down, once; called when no window is left to paint.
+void StopSkinModule();
 
-// The skin steps of the creation handler: status panels, SkinWindow, logo and
-// tab panels, theme, close animation, navigation bar, page panels, labels,
-// buttons and the navigation click handler.
+// The skin steps of the creation handler: status panels, the window's frame
+// skin, logo, theme, close animation, status text style, navigation bar, tab
+// panel, page panels, labels, buttons and the navigation click routine.
 void SkinMainWindow();
 
-// After a page button: NavigationBar::SelectItem for item 3 with the selection
-// off, which clears every item's selection mark.
+// After a page button: every navigation item loses its selection mark.
 void ClearNavigationSelection();
 
 }  // namespace vendaxo::app

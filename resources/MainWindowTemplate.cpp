@@ -329,6 +329,9 @@ forms::WindowTemplate MakeMainWindowTemplate(const MainWindowHandlers& handlers,
     forms::WindowTemplate window;
     window.id = 主窗口;
     window.place = {50, 50, 841, 568};
+    // The skin paints the whole frame; the window is not sizable, and its caption
+    // buttons are the menu, minimise and close buttons.
+    window.style = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
     window.caption = "Vendaxo（Pendrix）4.71-Halvane软件 QQ:" + contact;
     window.onCreated = bind.Bind(&MainWindowHandlers::onMainWindowCreated);
     window.menus = {{"菜单_设置",

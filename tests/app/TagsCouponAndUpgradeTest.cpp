@@ -2,6 +2,8 @@
 // each started by its button against the local service.
 #include <windows.h>
 
+#include <string>
+
 #include "app/Logs.h"
 #include "app/ReplyCodes.h"
 #include "forms/Controls.h"
@@ -55,8 +57,13 @@ TEST_F(LogTest, ManyLinesStayInCallOrderWithTheNewestInView) {
     const HWND log = forms::ControlHandle(Ctl(编辑框3));
     DWORD caret = 0;
     SendMessageA(log, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
-    // Positions count characters.
-    EXPECT_EQ(caret, static_cast<DWORD>(GetWindowTextLengthW(log)));
+    // Positions count characters. GetWindowTextLength may answer more than the text
+    // holds (it does once the skin's ANSI procedure sits in front of the box), so the
+    // text is read out to count them.
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(log)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(log, text.data(), static_cast<int>(text.size()))));
+    EXPECT_EQ(caret, static_cast<DWORD>(text.size()));
     const LRESULT lines = SendMessageA(log, EM_GETLINECOUNT, 0, 0);
     EXPECT_GT(SendMessageA(log, EM_GETFIRSTVISIBLELINE, 0, 0), lines - 30);
 }
