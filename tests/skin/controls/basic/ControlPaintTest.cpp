@@ -38,6 +38,7 @@ bool IsDark(COLORREF c) {
 
 class ControlPaintTest : public HostedSkinTest {
 protected:
+    RECT HostPlace() const override { return {40, 600, 680, 1020}; }
     HWND AddEdit(DWORD style, DWORD exStyle, int x, int y, int width, int height,
                  bool visible = true) {
         const HWND edit =
