@@ -104,7 +104,8 @@ int main() {
     const double cachedPaint = Measure(kPaints, [&] { PaintWindow(window.hwnd()); });
     // What the cached paint spends its time on: the children kept out of the window DC,
     // the repaint of the transparent children, and the copy itself.
-    const double clipping = Measure(kPaints, [&] { ClipChildrenFromWindowDc(window.hwnd()); });
+    const double clipping =
+        Measure(kPaints, [&] { const auto dc = ClipChildrenFromWindowDc(window.hwnd()); });
     const double transparent = Measure(kPaints, [&] { RepaintTransparentChildren(window.hwnd()); });
     const double copy = Measure(kPaints, [&] {
         const vendaxo::base::WindowDc dc = vendaxo::base::WindowDc::OfClient(window.hwnd());
