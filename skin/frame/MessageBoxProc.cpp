@@ -116,9 +116,11 @@ LRESULT CALLBACK MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lP
         case WM_SHOWWINDOW:
             OnShowWindow(box, *entry);
             break;
-        case WM_DRAWITEM:
-            DispatchOwnerDraw(index, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        case WM_DRAWITEM: {
+            const DRAWITEMSTRUCT item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            DispatchOwnerDraw(index, item);
             break;
+        }
         case WM_WINDOWPOSCHANGING:
             PlaceShadowForMove(box, *reinterpret_cast<const WINDOWPOS*>(lParam));
             break;

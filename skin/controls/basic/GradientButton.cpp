@@ -5,6 +5,7 @@
 #include "skin/controls/basic/PushButtonPainters.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vendaxo::skin {
 namespace {
@@ -17,7 +18,7 @@ using paint::Stroke;
 constexpr float kSizeTolerance = 1e-7f;
 constexpr int kFramePercent = 8;
 
-// The ninefold picture's own gloss and washes sit inside its inset.
+// The nine-part picture's gloss and washes sit inside its inset.
 paint::GraphicsPathWrapper InsetPath(const FaceBox& b, const NinePartFace& nine) {
     return RoundRect(b.x + nine.inset - 1, b.y + nine.inset - 1, b.w - nine.inset - 2,
                      b.h - nine.inset - 2, nine.cornerSize);

@@ -42,6 +42,11 @@ private:
     bool bottomUp_ = false;
 };
 
+// The key as a pixel of a 32-bit DIB section, without its alpha byte.
+std::uint32_t KeyPixelOf(COLORREF key) {
+    return GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key);
+}
+
 // A DC drawn at its own pixels: no mapping, no offset of its origin.
 bool MapsOneToOne(HDC dc) {
     POINT origin{};
@@ -83,7 +88,7 @@ bool CopyBetweenSections(HDC target, int x, int y, int width, int height, HDC so
     OffsetRect(&sourceBounds, x, y);
     IntersectRect(&area, &area, &targetBounds);
     IntersectRect(&area, &area, &sourceBounds);
-    const std::uint32_t keyPixel = GetRValue(key) << 16 | GetGValue(key) << 8 | GetBValue(key);
+    const std::uint32_t keyPixel = KeyPixelOf(key);
     GdiFlush();
     for (const RECT& part : ClippedAreas(target, area)) {
         for (int row = part.top; row < part.bottom; ++row) {
@@ -98,6 +103,22 @@ bool CopyBetweenSections(HDC target, int x, int y, int width, int height, HDC so
         }
     }
     return true;
+}
+
+// Whether the top-left width x height pixels of a 32-bit DIB section hold the key.
+bool HoldsKey(const DibPixels& pixels, int width, int height, std::uint32_t keyPixel) {
+    const RECT bounds = pixels.bounds();
+    const int rows = std::min<int>(height, bounds.bottom);
+    const int columns = std::min<int>(width, bounds.right);
+    for (int row = 0; row < rows; ++row) {
+        const std::uint32_t* line = pixels.Row(row);
+        for (int column = 0; column < columns; ++column) {
+            if ((line[column] & 0x00FFFFFF) == keyPixel) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void ClearAlphaBytes(HDC dc) {
@@ -118,6 +139,15 @@ void ClearAlphaBytes(HDC dc) {
 void KeyedCopy(HDC target, int x, int y, int width, int height, HDC source, COLORREF key) {
     if (CopyBetweenSections(target, x, y, width, height, source, key)) {
         return;
+    }
+    const DibPixels pixels(source);
+    if (pixels) {
+        GdiFlush();
+        // Without a pixel to leave out, a plain copy does the same far faster.
+        if (!HoldsKey(pixels, width, height, KeyPixelOf(key))) {
+            BitBlt(target, x, y, width, height, source, 0, 0, SRCCOPY);
+            return;
+        }
     }
     ClearAlphaBytes(source);
     TransparentBlt(target, x, y, width, height, source, 0, 0, width, height, key);

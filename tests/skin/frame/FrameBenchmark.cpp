@@ -13,7 +13,9 @@
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinStartup.h"
 #include "skin/core/SkinState.h"
+#include "skin/core/ChildClipping.h"
 #include "skin/frame/CaptionButtonMouse.h"
+#include "skin/frame/ChildSkins.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/FrameRenderer.h"
 #include "skin/frame/SkinWindow.h"
@@ -100,6 +102,15 @@ int main() {
     const int objectsBefore = vendaxo::test::LiveGdiObjectCount();
 
     const double cachedPaint = Measure(kPaints, [&] { PaintWindow(window.hwnd()); });
+    // What the cached paint spends its time on: the children kept out of the window DC,
+    // the repaint of the transparent children, and the copy itself.
+    const double clipping =
+        Measure(kPaints, [&] { const auto dc = ClipChildrenFromWindowDc(window.hwnd()); });
+    const double transparent = Measure(kPaints, [&] { RepaintTransparentChildren(window.hwnd()); });
+    const double copy = Measure(kPaints, [&] {
+        const vendaxo::base::WindowDc dc = vendaxo::base::WindowDc::OfClient(window.hwnd());
+        BitBlt(dc.get(), 0, 0, 800, 600, SkinEntryAt(index)->frameDc.get(), 0, 0, SRCCOPY);
+    });
     const double render = Measure(kRenders, [&] { RenderFrame(index, nullptr, true); });
     const double renderOnly = Measure(kRenders, [&] { RenderFrame(index, nullptr, false); });
     PumpPending();
@@ -126,6 +137,10 @@ int main() {
     std::printf("paint, unskinned:        %8.1f us\n", plainPaint);
     std::printf("paint, cached blit:      %8.1f us  (%.2f x the unskinned paint; goal 1.5)\n",
                 cachedPaint, cachedPaint / plainPaint);
+    std::printf(
+        "  of which: children clipped out %.1f us, transparent children %.1f us, "
+        "copy %.1f us\n",
+        clipping, transparent, copy);
     std::printf("full render, presented:  %8.1f us  (goal under 16000)\n", render);
     std::printf("full render, kept:       %8.1f us\n", renderOnly);
     std::printf("caption fade tick:       %8.1f us  (%.1f x a plain copy of the button, %.1f us)\n",

@@ -237,8 +237,8 @@ TEST_F(NavigationBarTest, ADestroyedWindowDetachesItsBar) {
 TEST_F(NavigationBarTest, ASelectedItemsPageIsDockedBelowARowBarUnderTheSkinnedWindow) {
     host_.entry().statusBarHeight = 20;
     ASSERT_GE(bar_.Attach(canvas_, 85, 85, 0, 0, 255, 1), 1);
-    HWND shown = CreatePopup(700, 0, 50, 50, false);
-    HWND hidden = CreatePopup(700, 100, 50, 50, false);
+    HWND shown = CreatePopup(kHostX, kHostY, 50, 50, false);
+    HWND hidden = CreatePopup(kHostX, kHostY, 50, 50, false);
     bar_.AddItem({}, "one", 0, {}, 0, 0, 1, {}, {}, shown);
     bar_.AddItem({}, "two", 0, {}, 0, 0, 0, {}, {}, hidden);
 
@@ -275,7 +275,7 @@ TEST_F(NavigationBarTest, APageOfABarInAContainerIsDockedInTheContainer) {
     WriteProp(panel, prop::kHwFuId, host_.index());
     HWND column = CreateChild(panel, 0, 0, 90, 200);
     ASSERT_GE(bar_.Attach(column, 85, 85, 0, 0, 255, 1, kColumnBar), 1);
-    HWND page = CreatePopup(700, 0, 50, 50, false);
+    HWND page = CreatePopup(kHostX, kHostY, 50, 50, false);
     bar_.AddItem({}, "one", 0, {}, 0, 0, 1, {}, {}, page);
 
     EXPECT_EQ(GetParent(page), panel);
@@ -296,7 +296,7 @@ TEST_F(NavigationBarTest, APageOfABarInAContainerIsDockedInTheContainer) {
 }
 
 TEST_F(NavigationBarTest, ABarOutsideAnySkinnedWindowStillPaints) {
-    HWND plain = CreatePopup(0, 600, 200, 90);
+    HWND plain = CreatePopup(kHostX, kHostY + 510, 200, 90);
     NavigationBar bar;
     ASSERT_GE(bar.Attach(plain, 85, 85), 1);
     EXPECT_EQ(ReadNumberProp(plain, prop::kHwFuId), 0);

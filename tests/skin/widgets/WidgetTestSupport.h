@@ -32,12 +32,18 @@ inline PooledMemoryDc SolidPoolDc(int width, int height, COLORREF colour) {
     return dc;
 }
 
+// Where the test windows stand on the screen: apart from those of the other skin tests,
+// which run beside these and ask the screen which window lies at a point.
+inline constexpr int kHostX = 680;
+inline constexpr int kHostY = 0;
+
 // A visible borderless window registered as a skinned window, whose frame picture is
 // one flat colour and which has a background cache.
 class SkinnedHost {
 public:
     SkinnedHost(int width, int height, COLORREF background)
-        : window_(CreatePopup(0, 0, width, height)), index_(RegisterPlainWindow(window_)) {
+        : window_(CreatePopup(kHostX, kHostY, width, height)),
+          index_(RegisterPlainWindow(window_)) {
         entry().frameDc = SolidPoolDc(width, height, background);
         entry().backgroundCacheDc = SolidPoolDc(width, height, background);
         entry().renderedClientWidth = width;

@@ -138,7 +138,9 @@ void SkinModuleTest::TearDown() {
 
 void HostedSkinTest::SetUp() {
     SkinModuleTest::SetUp();
-    host_ = std::make_unique<SkinnedHost>();
+    const RECT place = HostPlace();
+    host_ = std::make_unique<SkinnedHost>(place.left, place.top, place.right - place.left,
+                                          place.bottom - place.top);
 }
 
 void HostedSkinTest::TearDown() {

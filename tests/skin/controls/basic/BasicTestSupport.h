@@ -74,11 +74,15 @@ protected:
     void TearDown() override;
 };
 
-// The same with one skinned host, made once the skin has started.
+// The same with one skinned host, made once the skin has started. Test programs run side
+// by side on one screen: each keeps its hosts where the others' windows do not lie, so
+// that none covers another's (covered windows paint and count differently).
 class HostedSkinTest : public SkinModuleTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The host's window rectangle on the screen.
+    virtual RECT HostPlace() const { return {40, 40, 680, 460}; }
 
     std::unique_ptr<SkinnedHost> host_;
 };

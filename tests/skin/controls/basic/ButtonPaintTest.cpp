@@ -32,6 +32,7 @@ bool IsGreen(COLORREF c) {
 
 class ButtonPaintTest : public HostedSkinTest {
 protected:
+    RECT HostPlace() const override { return {40, 600, 680, 1020}; }
     // A button registered by the registrations, at (x, y) of the host.
     HWND AddButton(DWORD type, int x, int y, int width, int height, const char* text = "") {
         const HWND button = host_->AddChild("BUTTON", type, x, y, width, height, text);

@@ -10,6 +10,7 @@
 #include "skin/controls/basic/ComboSkin.h"
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/EditFrame.h"
+#include "skin/controls/basic/KeyedCopy.h"
 #include "skin/controls/basic/LabelSkin.h"
 #include "skin/controls/basic/MenuItems.h"
 #include "skin/controls/basic/OwnerDraw.h"
@@ -38,6 +39,7 @@ bool IsDark(COLORREF c) {
 
 class ControlPaintTest : public HostedSkinTest {
 protected:
+    RECT HostPlace() const override { return {40, 600, 680, 1020}; }
     HWND AddEdit(DWORD style, DWORD exStyle, int x, int y, int width, int height,
                  bool visible = true) {
         const HWND edit =
@@ -131,6 +133,61 @@ TEST_F(ControlPaintTest, EraseEditBackgroundFillsTheClientAreaOverTheBackground)
     EXPECT_EQ(PixelAt(canvas.dc(), 95, 19), kFrameColour);
     EraseEditBackground(edit, canvas.dc(), 255);
     EXPECT_EQ(PixelAt(canvas.dc(), 0, 0), kWhite);
+}
+
+TEST(KeyedCopy, LeavesOutTheKeyByColourInsideTheTargetsClip) {
+    constexpr COLORREF kKey = 0xFF00FF;
+    constexpr COLORREF kPicture = RGB(10, 200, 30);
+    constexpr COLORREF kGround = RGB(0, 0, 250);
+    // The picture: a key-coloured hole in its middle, its alpha bytes at 255 as GDI+
+    // leaves them.
+    MemoryCanvas picture(20, 10);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const bool hole = x >= 5 && x < 15;
+            const COLORREF colour = hole ? kKey : kPicture;
+            SetPixel(picture.dc(), x, y, colour);
+        }
+    }
+    GdiFlush();
+    DIBSECTION section{};
+    GetObject(picture.bitmap(), sizeof(section), &section);
+    auto* bits = static_cast<std::uint32_t*>(section.dsBm.bmBits);
+    for (int i = 0; i < 20 * 10; ++i) {
+        bits[i] |= 0xFF000000;
+    }
+    const auto fill = [](HDC dc, int width, int height) {
+        const base::UniqueBrush brush(CreateSolidBrush(kGround));
+        const RECT all{0, 0, width, height};
+        FillRect(dc, &all, brush.get());
+    };
+
+    // Between two DIB sections, with the target clipped.
+    MemoryCanvas target(40, 20);
+    fill(target.dc(), 40, 20);
+    ExcludeClipRect(target.dc(), 0, 0, 7, 20);
+    KeyedCopy(target.dc(), 5, 5, 20, 10, picture.dc(), kKey);
+    SelectClipRgn(target.dc(), nullptr);
+    EXPECT_EQ(PixelAt(target.dc(), 6, 6), kGround) << "clipped out";
+    EXPECT_EQ(PixelAt(target.dc(), 8, 6), kPicture);
+    EXPECT_EQ(PixelAt(target.dc(), 15, 6), kGround) << "the hole";
+    EXPECT_EQ(PixelAt(target.dc(), 22, 14), kPicture);
+    EXPECT_EQ(PixelAt(target.dc(), 26, 6), kGround) << "beyond the picture";
+
+    // Onto a device-dependent bitmap, with and without a hole in the picture.
+    const base::WindowDc screen = base::WindowDc::OfScreen();
+    const base::UniqueDc compatible(CreateCompatibleDC(screen.get()));
+    const base::UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), 40, 20));
+    const base::SelectionGuard selection(compatible.get(), bitmap.get());
+    fill(compatible.get(), 40, 20);
+    KeyedCopy(compatible.get(), 5, 5, 20, 10, picture.dc(), kKey);
+    EXPECT_EQ(PixelAt(compatible.get(), 6, 6), kPicture);
+    EXPECT_EQ(PixelAt(compatible.get(), 15, 6), kGround);
+    MemoryCanvas whole(20, 10);
+    fill(whole.dc(), 20, 10);
+    KeyedCopy(compatible.get(), 0, 0, 20, 10, whole.dc(), kKey);
+    EXPECT_EQ(PixelAt(compatible.get(), 15, 6), kGround);
+    EXPECT_EQ(PixelAt(compatible.get(), 0, 0), kGround);
 }
 
 class ScrollBarTest : public ControlPaintTest {

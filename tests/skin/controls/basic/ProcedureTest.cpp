@@ -327,7 +327,7 @@ TEST_F(ProcedureTest, AnOwnerDroppedWhileAMessageIsPassedOnIsNotTouchedAfterward
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SkinnedHost owner(60, 480, 300, 150);
+        SkinnedHost owner(100, 150, 300, 150);
         const HWND control = owner.AddChild(c.className, c.style, 10, 10, 120, 60);
         DropOwnerOn(control, c.message, owner.index());
         SkinButtons(owner.index(), owner.hwnd());

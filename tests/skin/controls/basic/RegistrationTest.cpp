@@ -425,7 +425,7 @@ TEST_F(RegistrationTest, SkinLabelRegistersOnceAndKeepsTheLabelsOwnProcedure) {
 TEST_F(RegistrationTest, DroppingAnEarlierWindowRenumbersTheControlsOfTheLaterOne) {
     AddButton(BS_PUSHBUTTON, "first window's");
     SkinButtons(Index(), host_->hwnd());
-    SkinnedHost second(60, 480, 400, 220);
+    SkinnedHost second(100, 150, 400, 220);
     ASSERT_EQ(second.index(), 2);
     const HWND button = second.AddChild("BUTTON", BS_PUSHBUTTON, 10, 10, 80, 26, "b");
     const HWND check = second.AddChild("BUTTON", BS_AUTOCHECKBOX, 10, 50, 80, 18, "c");

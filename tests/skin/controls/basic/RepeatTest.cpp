@@ -32,6 +32,16 @@ using vendaxo::test::MemoryCanvas;
 using vendaxo::test::PumpUntil;
 
 constexpr int kRepeats = 1000;
+// Rounds before the first count: GDI+, the DC cache and the controls make what they
+// keep for good on their first uses.
+constexpr int kWarmUps = 20;
+
+// Every window of the host painted once by its own procedures too, as other windows
+// on the screen may make them do at any time.
+void PaintWholeWindow(HWND window) {
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
 
 struct Counts {
     size_t pool;
@@ -55,6 +65,7 @@ std::ostream& operator<<(std::ostream& out, const Counts& counts) {
 
 class RepeatTest : public HostedSkinTest {
 protected:
+    RECT HostPlace() const override { return {790, 600, 1270, 1020}; }
     void SetUp() override {
         HostedSkinTest::SetUp();
         theme_ = Add("BUTTON", BS_PUSHBUTTON, 10, 10, 90, 28, "theme");
@@ -158,7 +169,11 @@ protected:
 
 TEST_F(RepeatTest, AThousandPaintsOfEveryPainterLeaveNothingBehind) {
     MemoryCanvas canvas(90, 28);
-    PaintEverything(canvas.dc());
+    PaintWholeWindow(host_->hwnd());
+    for (int round = 0; round < kWarmUps; ++round) {
+        PaintEverything(canvas.dc());
+        CountsNow();
+    }
     const Counts before = CountsNow();
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
         PaintEverything(canvas.dc());
@@ -167,7 +182,11 @@ TEST_F(RepeatTest, AThousandPaintsOfEveryPainterLeaveNothingBehind) {
 }
 
 TEST_F(RepeatTest, AThousandHoverEntriesAndLeavesLeaveNothingBehind) {
-    HoverEverything();
+    PaintWholeWindow(host_->hwnd());
+    for (int round = 0; round < kWarmUps; ++round) {
+        HoverEverything();
+        CountsNow();
+    }
     const Counts before = CountsNow();
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
         HoverEverything();
