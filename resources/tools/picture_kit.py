@@ -135,7 +135,10 @@ def constant_source(picture):
         "// %s\n"
         '#include "resources/pictures/%s.h"\n\n'
         "namespace vendaxo::pictures {\n\n"
+        "// The rows stay as written, whatever the length of the last.\n"
+        "// clang-format off\n"
         "const std::uint8_t %s[%d] = {\n%s\n};\n"
+        "// clang-format on\n"
         "const std::size_t %sSize = sizeof(%s);\n\n"
         "}  // namespace vendaxo::pictures\n" % (GENERATED_NOTE, picture.source_stem,
                                                  picture.constant, len(stored), "\n".join(lines),

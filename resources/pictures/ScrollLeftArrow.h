@@ -1,0 +1,16 @@
+#pragma once
+
+// Written by resources/tools/draw_pictures.py; change the pictures there, not here.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vendaxo::pictures {
+
+// A 14 x 14 RGBA PNG at 72 dpi: a smoothed chevron pointing left, 10 pixels across and 5 deep, arms
+// 3 pixels thick, in (152, 193, 214) on a transparent ground.
+// Stored as two little-endian 32-bit words, 1 and the length, then the PNG.
+extern const std::uint8_t scrollLeftArrowPng[];
+extern const std::size_t scrollLeftArrowPngSize;
+
+}  // namespace vendaxo::pictures

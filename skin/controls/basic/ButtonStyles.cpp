@@ -1,0 +1,38 @@
+#include "skin/controls/basic/ButtonStyles.h"
+
+namespace vendaxo::skin {
+namespace {
+
+LONG StyleOf(HWND window) {
+    return window ? GetWindowLongA(window, GWL_STYLE) : 0;
+}
+
+}  // namespace
+
+bool IsPushButtonStyle(HWND window) {
+    const LONG style = StyleOf(window);
+    if ((style & 0x2) || (style & 0x9) == 0x9 || (style & 0x4)) {
+        return false;
+    }
+    return true;
+}
+
+bool IsAutoRadioButton(HWND window) {
+    const LONG style = StyleOf(window);
+    return !(style & 0x2) && (style & 0x9) == 0x9 && !(style & 0x4);
+}
+
+bool IsCheckBox(HWND window) {
+    const LONG style = StyleOf(window);
+    return (style & 0x2) && !(style & 0x4);
+}
+
+bool IsOwnerDrawButtonStyle(LONG style) {
+    return (style & BS_OWNERDRAW) == BS_OWNERDRAW;
+}
+
+void MakeOwnerDrawn(HWND button) {
+    SetWindowLongPtrA(button, GWL_STYLE, GetWindowLongPtrA(button, GWL_STYLE) | BS_OWNERDRAW);
+}
+
+}  // namespace vendaxo::skin
