@@ -1,0 +1,122 @@
+#include "skin/controls/lists/ProgressBarSkin.h"
+
+#include "base/GdiObjects.h"
+#include "skin/controls/lists/ListRecords.h"
+#include "skin/controls/lists/ListRegistrations.h"
+#include "skin/controls/lists/NonClientArea.h"
+#include "skin/controls/lists/ProgressBarFace.h"
+#include "skin/core/BackgroundCache.h"
+#include "skin/core/BackgroundComposition.h"
+#include "skin/core/ChildClipping.h"
+#include "skin/core/SkinState.h"
+#include "skin/core/Subclass.h"
+
+#include <commctrl.h>
+
+namespace vendaxo::skin {
+namespace {
+
+using ProgressBarRef = RecordRef<ProgressBarItem>;
+
+void OnTimer(HWND window, ProgressBarItem& bar) {
+    InvalidateRect(window, nullptr, FALSE);
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    bar.textureOffset += 5;
+    if (bar.textureOffset >= bounds.right - bounds.left) {
+        bar.textureOffset = -bar.textureSpan;
+    }
+}
+
+}  // namespace
+
+void SkinProgressBars(int registryIndex, HWND parent) {
+    SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
+    if (!childSkinningEnabled || !entry) {
+        return;
+    }
+    ForEachChildOfClass(parent, PROGRESS_CLASSA, [&](HWND child) {
+        int index = 0;
+        ProgressBarItem* item = TakeRecordFor(entry->progressBarItems, child, index);
+        if (!item) {
+            return;
+        }
+        item->vertical = (GetWindowLongA(child, GWL_STYLE) & PBS_VERTICAL) ? 1 : 0;
+        // Taken now: a later theme change reaches only bars registered after it.
+        item->fillColour = themeColour;
+        item->frameColour = 0;
+        item->previousProc = LinkSkinnedControl(child, &ProgressBarProc, registryIndex, index);
+    });
+}
+
+LRESULT CALLBACK ProgressBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const ProgressBarRef bar = OwnRecord(window, &SkinRegistryEntry::progressBarItems);
+    if (!bar) {
+        return CallPreviousProcedure(window, message, wParam, lParam);
+    }
+    switch (message) {
+        case WM_WINDOWPOSCHANGING:
+            MarkContainerDirty(window);
+            break;
+        case WM_MOVE:
+            PaintProgressBar(bar.owner, bar.index);
+            break;
+        case WM_ERASEBKGND:
+            SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
+            return 1;
+        case WM_PAINT: {
+            const base::PaintDc paint(window);
+            PaintProgressBar(bar.owner, bar.index);
+            return 0;
+        }
+        case WM_NCPAINT:
+            if (HasNonClientArea(window)) {
+                PaintProgressBar(bar.owner, bar.index);
+            }
+            return 1;
+        case WM_TIMER:
+            OnTimer(window, *bar.item);
+            break;
+        default:
+            break;
+    }
+    return CallPreviousProcedure(window, message, wParam, lParam);
+}
+
+void PaintProgressBar(int registryIndex, int listIndex) {
+    const ProgressBarRef bar =
+        RecordAt(registryIndex, listIndex, &SkinRegistryEntry::progressBarItems);
+    if (!bar || !bar.item->window) {
+        return;
+    }
+    const HWND window = bar.item->window;
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    ProgressBarFaceState state;
+    state.width = bounds.right - bounds.left;
+    state.height = bounds.bottom - bounds.top;
+    state.vertical = bar.item->vertical;
+    state.fillColour = bar.item->fillColour;
+    state.frameColour = bar.item->frameColour;
+    state.position = static_cast<int>(SendMessageA(window, PBM_GETPOS, 0, 0));
+    PBRANGE range{};
+    SendMessageA(window, PBM_GETRANGE, 0, reinterpret_cast<LPARAM>(&range));
+    state.low = range.iLow;
+    state.high = range.iHigh;
+
+    const PooledMemoryDc picture =
+        ComposeControlBackground(window, {0, 0, state.width, state.height});
+    if (!picture) {
+        return;
+    }
+    {
+        gdiplus::GraphicsWrapper graphics;
+        graphics.CreateFromHDC(picture.get());
+        DrawProgressBarFace(graphics, state);
+    }
+    BlitToBackgroundCache(window, picture.get(), false, true);
+    const base::WindowDc screen = base::WindowDc::OfWholeWindow(window);
+    BitBlt(screen.get(), 0, 0, state.width, state.height, picture.get(), 0, 0, SRCCOPY);
+}
+
+}  // namespace vendaxo::skin
