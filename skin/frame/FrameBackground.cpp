@@ -1,0 +1,206 @@
+#include "skin/frame/FrameBackground.h"
+
+#include "skin/frame/FrameEntry.h"
+
+#include "skin/core/ColourGeometry.h"
+#include "skin/core/RoundRectPath.h"
+#include "skin/core/SkinState.h"
+
+#include "base/GdiObjects.h"
+#include "gdiplus/Wrappers.h"
+
+namespace vendaxo::skin {
+namespace {
+
+constexpr int kTiledStripMode = 4;
+constexpr BYTE kOpaque = 255;
+constexpr double kBandTopShare = 0.2;
+constexpr BYTE kWhiteBandTopAlpha = 150;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kBlack = 0x000000;
+constexpr int kOuterCorner = 7;
+constexpr int kInnerCorner = 6;
+constexpr BYTE kOuterLineAlpha = 155;
+constexpr BYTE kInnerLineAlpha = 140;
+
+BYTE LowByte(int value) {
+    return static_cast<BYTE>(value & 0xFF);
+}
+
+struct ClientSize {
+    float width;
+    float height;
+};
+
+ClientSize ClientSizeOf(HWND window) {
+    const RECT client = ClientRectOf(window);
+    return {static_cast<float>(client.right), static_cast<float>(client.bottom)};
+}
+
+const base::Bytes& PictureOf(const SkinRegistryEntry& entry) {
+    return entry.backgroundImage.empty() ? themeImage : entry.backgroundImage;
+}
+
+int ModeOf(const SkinRegistryEntry& entry) {
+    return entry.backgroundImage.empty() ? themeImageMode : entry.imageMode;
+}
+
+void FillOpaque(HDC dc, const RECT& area, COLORREF colour) {
+    const base::UniqueBrush brush(CreateSolidBrush(colour));
+    FillRect(dc, &area, brush.get());
+    // GDI+ draws over these pixels next.
+    GdiFlush();
+}
+
+void DrawPicture(gdiplus::GraphicsWrapper& graphics, const SkinRegistryEntry& entry,
+                 int registryIndex, ClientSize client) {
+    gdiplus::BitmapWrapper bitmap;
+    PrepareBackgroundImage(registryIndex, bitmap);
+    const std::optional<PicturePlacement> place = PlacePicture(
+        ModeOf(entry), client.width, client.height, static_cast<float>(bitmap.GetImageWidth()),
+        static_cast<float>(bitmap.GetImageHeight()));
+    if (!place) {
+        return;
+    }
+    if (place->naturalSize) {
+        graphics.DrawImage(bitmap, place->x, place->y);
+    } else {
+        graphics.DrawImageRect(bitmap, place->x, place->y, place->width, place->height);
+    }
+}
+
+void FillClient(gdiplus::GraphicsWrapper& graphics, const SkinRegistryEntry& entry,
+                ClientSize client) {
+    const float top = entry.captionBand ? static_cast<float>(entry.captionHeight) : 0.0f;
+    if (entry.fillAlpha == kOpaque) {
+        FillOpaque(entry.frameDc.get(),
+                   {0, static_cast<LONG>(top), static_cast<LONG>(client.width),
+                    static_cast<LONG>(client.height)},
+                   entry.fillColour);
+        return;
+    }
+    gdiplus::SolidBrushWrapper brush;
+    brush.CreateSolidFill(RgbToArgb(entry.fillColour, LowByte(entry.fillAlpha)));
+    graphics.FillRectangle(brush, 0, top, client.width, client.height - top);
+}
+
+void DrawCaptionBand(gdiplus::GraphicsWrapper& graphics, const SkinRegistryEntry& entry,
+                     ClientSize client) {
+    const float caption = static_cast<float>(entry.captionHeight);
+    Argb top = RgbToArgb(kWhite, kWhiteBandTopAlpha);
+    Argb bottom = RgbToArgb(kWhite, 0);
+    if (static_cast<LONG>(entry.fillColour) > 0) {
+        top =
+            RgbToArgb(entry.fillColour, LowByte(static_cast<int>(entry.fillAlpha * kBandTopShare)));
+        bottom = RgbToArgb(entry.fillColour, LowByte(entry.fillAlpha));
+    }
+    gdiplus::LinearGradientBrushWrapper band;
+    band.CreateLineBrush(MakePointF(0, 0), MakePointF(0, caption), top, bottom);
+    graphics.FillRectangle(band, 0, 0, client.width, caption);
+}
+
+void StrokeRoundRect(gdiplus::GraphicsWrapper& graphics, float x, float y, float width,
+                     float height, int corner, Argb colour) {
+    gdiplus::GraphicsPathWrapper path;
+    path.CreatePath();
+    AddRoundRectPathF(path, x, y, width, height, corner);
+    gdiplus::PenWrapper pen;
+    pen.CreatePen1(colour, 1.0f);
+    graphics.DrawPath(pen, path);
+}
+
+}  // namespace
+
+std::optional<PicturePlacement> PlacePicture(int mode, float clientWidth, float clientHeight,
+                                             float pictureWidth, float pictureHeight) {
+    const float w = pictureWidth;
+    const float h = pictureHeight;
+    const float centreX = (clientWidth - w) / 2;
+    const float centreY = (clientHeight - h) / 2;
+    const float right = clientWidth - w;
+    const float bottom = clientHeight - h;
+    switch (mode) {
+        case 0:
+            return PicturePlacement{0, 0, w, h, true};
+        case 1:
+            return PicturePlacement{right, 0, w, h, true};
+        case 2:
+            return PicturePlacement{centreX, centreY, w, h};
+        case 3:
+            return PicturePlacement{0, 0, clientWidth, clientHeight};
+        case kTiledStripMode:
+            return PicturePlacement{0, 0, w, h, true};
+        case 5:
+            return PicturePlacement{0, bottom, w, h};
+        case 6:
+            return PicturePlacement{right, bottom, w, h};
+        case 7:
+            return PicturePlacement{centreX, bottom, w, h};
+        case 8:
+            return PicturePlacement{right, centreY, w, h};
+        case 9:
+            return PicturePlacement{centreX, 0, w, h};
+        case 10:
+            return PicturePlacement{0, centreY, w, h};
+        default:
+            return std::nullopt;
+    }
+}
+
+void PaintFrameBackground(gdiplus::GraphicsWrapper& graphics, int registryIndex) {
+    const SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
+    if (!entry) {
+        return;
+    }
+    const ClientSize client = ClientSizeOf(entry->window);
+    const COLORREF base = entry->backgroundImage.empty() ? themeBaseColour : entry->baseColour;
+    FillOpaque(entry->frameDc.get(), ClientRectOf(entry->window), base);
+    if (!PictureOf(*entry).empty()) {
+        DrawPicture(graphics, *entry, registryIndex, client);
+    }
+    if (IsColourGiven(entry->fillColour)) {
+        FillClient(graphics, *entry, client);
+    }
+    if (entry->captionBand) {
+        DrawCaptionBand(graphics, *entry, client);
+    }
+}
+
+void PrepareBackgroundImage(int registryIndex, gdiplus::BitmapWrapper& bitmap) {
+    const SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
+    if (!entry) {
+        return;
+    }
+    const base::Bytes& picture = PictureOf(*entry);
+    if (ModeOf(*entry) != kTiledStripMode) {
+        bitmap.CreateBitmapFromBytes(picture);
+        return;
+    }
+    gdiplus::ImageWrapper tile;
+    tile.LoadImageFromBytes(picture);
+    const float width = ClientSizeOf(entry->window).width;
+    const float height = static_cast<float>(tile.GetImageHeight());
+    bitmap.CreateEmptyBitmap(static_cast<int>(width), static_cast<int>(height),
+                             PixelFormat32bppARGB);
+    gdiplus::GraphicsWrapper graphics;
+    graphics.GetImageGraphicsContext(bitmap);
+    gdiplus::TextureBrushWrapper mirrored;
+    mirrored.CreateTexture(tile, Gdiplus::WrapModeTileFlipX);
+    graphics.FillRectangle(mirrored, 0, 0, width, height);
+}
+
+void DrawFrameBorder(int registryIndex, gdiplus::GraphicsWrapper& graphics) {
+    const SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
+    if (!entry) {
+        return;
+    }
+    const ClientSize client = ClientSizeOf(entry->window);
+    StrokeRoundRect(graphics, 0, 0, client.width - 1, client.height - 1, kOuterCorner,
+                    RgbToArgb(kBlack, kOuterLineAlpha));
+    if (!entry->shadowWindow) {
+        StrokeRoundRect(graphics, 1, 1, client.width - 3, client.height - 3, kInnerCorner,
+                        RgbToArgb(kWhite, kInnerLineAlpha));
+    }
+}
+
+}  // namespace vendaxo::skin

@@ -1,0 +1,37 @@
+#pragma once
+
+// GDI+ drawing straight into the pixels of a memory DC's 32-bit DIB section, rather than
+// through the DC: the same picture, without GDI+ copying every drawn area out of the DC
+// and back.
+
+#include "gdiplus/Images.h"
+
+#include <windows.h>
+
+namespace vendaxo::gdiplus {
+class GraphicsWrapper;
+}
+
+namespace vendaxo::skin {
+
+enum class CanvasPixels {
+    Opaque,         // read as opaque, as GDI+ reads a DC: frame pictures
+    Premultiplied,  // per-pixel alpha, as layered windows take it
+};
+
+// Binds `graphics` to the DC's pixels for its life (to the DC itself when it holds no
+// 32-bit DIB section) and deletes the graphics when it goes.
+class FrameCanvas {
+public:
+    FrameCanvas(HDC dc, gdiplus::GraphicsWrapper& graphics,
+                CanvasPixels pixels = CanvasPixels::Opaque);
+    ~FrameCanvas();
+    FrameCanvas(const FrameCanvas&) = delete;
+    FrameCanvas& operator=(const FrameCanvas&) = delete;
+
+private:
+    gdiplus::GraphicsWrapper& graphics_;
+    gdiplus::BitmapWrapper surface_;
+};
+
+}  // namespace vendaxo::skin
