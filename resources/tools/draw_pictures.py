@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures the program needs and writes the pictures library: for each picture
-a PNG file, and a header and a source that hold the PNG as a byte constant in the
-{1, length, data} form, and the library's CMakeLists.txt.
+a PNG file (a GIF for an animation), and a header and a source that hold the file as a
+byte constant in the {1, length, data} form, and the library's CMakeLists.txt.
 
     python3 resources/tools/draw_pictures.py [FOLDER]
 
@@ -39,7 +39,7 @@ def main():
     folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "resources/pictures"
     folder.mkdir(parents=True, exist_ok=True)
     for picture in all_pictures():
-        (folder / (picture.file_stem + ".png")).write_bytes(picture.png)
+        (folder / (picture.file_stem + "." + picture.extension)).write_bytes(picture.png)
         (folder / (picture.source_stem + ".h")).write_text(header_source(picture))
         (folder / (picture.source_stem + ".cpp")).write_text(constant_source(picture))
     (folder / "CMakeLists.txt").write_text(library_cmake())

@@ -88,11 +88,13 @@ def thick_polyline(points, half_width):
 
 
 class Picture:
-    """One picture of the library: its PNG bytes, the stem of its file names, the name
-    of its constant and what it shows (said in the header)."""
+    """One picture of the library: its file's bytes (a PNG unless `extension` says
+    otherwise), the stem of its file names, the name of its constant and what it shows
+    (said in the header)."""
 
-    def __init__(self, png, file_stem, source_stem, constant, description):
+    def __init__(self, png, file_stem, source_stem, constant, description, extension="png"):
         self.png = png
+        self.extension = extension
         self.file_stem = file_stem
         self.source_stem = source_stem
         self.constant = constant
@@ -119,11 +121,12 @@ def header_source(picture):
         "#include <cstdint>\n\n"
         "namespace vendaxo::pictures {\n\n"
         "%s\n"
-        "// Stored as two little-endian 32-bit words, 1 and the length, then the PNG.\n"
+        "// Stored as two little-endian 32-bit words, 1 and the length, then the %s.\n"
         "extern const std::uint8_t %s[];\n"
         "extern const std::size_t %sSize;\n\n"
         "}  // namespace vendaxo::pictures\n" % (GENERATED_NOTE, comment_lines(picture.description),
-                                                 picture.constant, picture.constant))
+                                                 picture.extension.upper(), picture.constant,
+                                                 picture.constant))
 
 
 def constant_source(picture):

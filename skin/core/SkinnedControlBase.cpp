@@ -79,6 +79,14 @@ void SkinnedControlBase::SetClipSize(int width, int height) {
     clipHeight_ = height;
 }
 
+void SkinnedControlBase::CopyBaseFields(const SkinnedControlBase& other) {
+    window_ = other.window_;
+    redrawFlag_ = other.redrawFlag_;
+    controlIndex_ = other.controlIndex_;
+    clipWidth_ = other.clipWidth_;
+    clipHeight_ = other.clipHeight_;
+}
+
 void SkinnedControlBase::Initialize() {
     window_ = nullptr;
     redrawFlag_ = 0;

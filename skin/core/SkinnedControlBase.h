@@ -44,6 +44,10 @@ public:
     // Gives the window its previous procedure back and marks the record free.
     void DetachFromWindow(const char* procProperty);
 
+protected:
+    // For a derived class's copy: the window, redraw flag, control index and clip size.
+    void CopyBaseFields(const SkinnedControlBase& other);
+
 private:
     HWND window_ = nullptr;
     int redrawFlag_ = 0;
