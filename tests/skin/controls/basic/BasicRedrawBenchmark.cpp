@@ -225,7 +225,7 @@ void PrintFadeTicks(HWND window) {
     const auto fromScratch = [&] {
         PooledMemoryDc source = CreateMemoryDcForRect({0, 0, 90, 28});
         StartFade(window, 0, 0, 90, 28, source.release(), 0, 0);
-        return fadeList.At(fadeList.Count())->timerId;
+        return fadeList.At(fadeList.Count())->timerId();
     };
     int ticks = 0;
     double cpu = 0;

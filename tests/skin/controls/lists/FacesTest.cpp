@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "base/Text.h"
 #include "gdiplus/Paths.h"
 #include "skin/controls/lists/ContainerFaces.h"
 #include "skin/controls/lists/Containers.h"
@@ -76,7 +77,7 @@ TEST_F(TabPathTest, TopAndLeftTabsHaveTheirFigures) {
     }
     // Each builder starts a figure of its own: the open side stays open.
     EXPECT_TRUE(AddTabPathBottom(left, 0, 30, 60, 20, 5));
-    Bytes types;
+    base::Bytes types;
     left.GetPathTypes(types);
     ASSERT_EQ(types.size(), 12u);
     EXPECT_EQ(types[6] & Gdiplus::PathPointTypePathTypeMask, Gdiplus::PathPointTypeStart);
