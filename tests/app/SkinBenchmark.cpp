@@ -28,6 +28,8 @@
 #include "forms/Testing.h"
 #include "resources/MainWindowTemplate.h"
 #include "skin/core/SkinGlobals.h"
+#include "skin/core/SkinRegistry.h"
+#include "skin/frame/ChildSkins.h"
 #include "tests/app/ScreenReading.h"
 #include "tests/support/GdiObjectCount.h"
 
@@ -60,12 +62,14 @@ HWND LoadPlainWindow() {
     return forms::LoadWindow(resources::主窗口);
 }
 
-// Every cache dirty, as after a size change, then the whole window painted at once.
+// The frame's picture and every child's cache dirty, as a size change leaves them,
+// then the whole window painted at once.
 void FullRepaint(HWND window, bool skinned) {
-    RECT client{};
-    GetClientRect(window, &client);
-    SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
     if (skinned) {
+        if (skin::SkinRegistryEntry* entry = skin::SkinEntryAt(skin::FindSkinEntry(window))) {
+            entry->renderPending = 1;
+        }
+        skin::MarkChildCachesDirty(window);
         app::logoPanel->Redraw();
         app::tabPanel->Redraw();
     }
