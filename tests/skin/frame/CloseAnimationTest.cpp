@@ -60,6 +60,7 @@ TEST_F(CloseAnimationTest, ShrinkCentresTenFadingFramesOnTheWindow) {
     SetLayeredWindowAttributes(window.hwnd(), 0xFF00FF, 0, LWA_ALPHA);  // as a message box
     SetWindowLongA(window.hwnd(), GWL_EXSTYLE,
                    GetWindowLongA(window.hwnd(), GWL_EXSTYLE) | WS_EX_LAYERED);
+    spareBitmaps.clear();
     const int objects = vendaxo::test::LiveGdiObjectCount();
     CloseAnimationShrink(window.hwnd());
     ASSERT_EQ(frames_.size(), 10u);
@@ -77,6 +78,7 @@ TEST_F(CloseAnimationTest, ShrinkCentresTenFadingFramesOnTheWindow) {
     EXPECT_EQ(layeredAtCapture_, std::vector<bool>{false}) << "captured unlayered";
     EXPECT_TRUE(IsLayered(window.hwnd()));
     EXPECT_EQ(PoolSize(), 0u);
+    spareBitmaps.clear();  // kept by the pool for reuse, not leaked
     EXPECT_EQ(vendaxo::test::LiveGdiObjectCount(), objects);
 }
 

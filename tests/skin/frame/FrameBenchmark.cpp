@@ -98,6 +98,9 @@ int main() {
     PaintWindow(window.hwnd());
     PumpPending();
 
+    // Bitmaps the pool keeps for reuse come and go with the sizes asked for; they are
+    // dropped before each count so that only what the paints keep is counted.
+    spareBitmaps.clear();
     const std::size_t poolBefore = memoryDcPool.size();
     const int objectsBefore = vendaxo::test::LiveGdiObjectCount();
 
@@ -132,6 +135,7 @@ int main() {
     StopCaptionFadeTimer(window.hwnd());
     PumpPending();
 
+    spareBitmaps.clear();
     const std::size_t poolAfter = memoryDcPool.size();
     const int objectsAfter = vendaxo::test::LiveGdiObjectCount();
     std::printf("paint, unskinned:        %8.1f us\n", plainPaint);

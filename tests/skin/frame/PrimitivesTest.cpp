@@ -78,7 +78,7 @@ TEST_F(PrimitivesTest, ALineThatDoesNotFitWholeIsLeftOut) {
 }
 
 TEST_F(PrimitivesTest, BitmapToMemoryDcHoldsThePictureOrAnEmptyBitmapUntilReleased) {
-    const Bytes picture = DrawPng(3, 2, [](int x, int y) {
+    const vendaxo::base::Bytes picture = DrawPng(3, 2, [](int x, int y) {
         return x == 2 && y == 1 ? 0xFF00FF00u : 0xFFFF0000u;  // green corner on red
     });
     const int objectsBefore = vendaxo::test::LiveGdiObjectCount();
