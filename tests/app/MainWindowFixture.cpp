@@ -19,6 +19,24 @@ namespace {
 
 size_t requestsBefore = 0;
 StateAtLoad stateAtLoad;
+bool programLoaded = false;
+
+// Ends the program the way its own end does, once the tests are done: the window
+// first, then the end routine. Left to the process end, the window would be
+// destroyed after the static objects that its skin procedures still use.
+class ProgramEndAfterTheTests : public ::testing::Environment {
+public:
+    void TearDown() override {
+        if (!programLoaded) {
+            return;
+        }
+        programLoaded = false;
+        DestroyWindow(forms::WindowHandle(主窗口));
+        FinalizeGlobals();
+    }
+};
+const auto* const kProgramEndAfterTheTests =
+    ::testing::AddGlobalTestEnvironment(new ProgramEndAfterTheTests);
 
 bool AllZero(const Gdiplus::ColorMatrix* matrix) {
     if (!matrix) {
@@ -53,6 +71,7 @@ void MainWindowTest::SetUpTestSuite() {
         forms::testing::DisableBrowserControls();
         forms::testing::SetClock(kLoadTime);
         const bool windowLoaded = LoadMainProgram() != nullptr;
+        programLoaded = windowLoaded;
         stateAtLoad.colourMatrixAllZero = AllZero(gdiplus::colourMatrix.get());
         stateAtLoad.workerEmpty = !sendWorkerThread;
         stateAtLoad.activityName = Text(编辑框_名称);
