@@ -290,7 +290,8 @@ std::vector<std::string> HostilePages() {
         "\xFE\xFF",                      // never in UTF-8
         std::string("\x00\xE4\x00", 3),  // zero bytes
         "\xEF\xBB\xBF",                  // a mark inside the text
-        "\xC2\xB7\xE2\x82\xAC",          // characters GBK has no code for
+        "\xC2\xB7",                      // a two-byte sequence
+        "\xED\x95\x9C\xE0\xB8\x81",      // characters GBK has no code for
     };
     std::vector<std::string> pages;
     for (const std::string& fragment : fragments) {
@@ -320,7 +321,18 @@ std::vector<std::string> HostilePages() {
     return pages;
 }
 
+// Whether the system's text stream converts charsets itself; where it does,
+// conversions never reach the code-page fallback.
+bool StreamConverts() {
+    const base::ComInitialization initialization;
+    const com::AutomationObject stream = com::AutomationObject::Create("Adodb.Stream");
+    return stream && SUCCEEDED(stream.Set("Type", com::Variant::FromInt(1)));
+}
+
 TEST(Charset, PiecesConvertAsTheWholeText) {
+    if (StreamConverts()) {
+        GTEST_SKIP() << "the stream converts on this system";
+    }
     const base::ComInitialization com;
     std::string from = "UTF-8";
     std::string toUtf8 = "UTF-8";
@@ -359,13 +371,8 @@ HRESULT WINAPI CountingClassIdOf(LPCOLESTR progId, LPCLSID classId) {
 }
 
 TEST(Charset, AStreamThatRefusedIsNotAskedAgain) {
-    {
-        const vendaxo::base::ComInitialization com;
-        const vendaxo::com::AutomationObject stream =
-            vendaxo::com::AutomationObject::Create("Adodb.Stream");
-        if (stream && SUCCEEDED(stream.Set("Type", vendaxo::com::Variant::FromInt(1)))) {
-            GTEST_SKIP() << "the stream converts on this system";
-        }
+    if (StreamConverts()) {
+        GTEST_SKIP() << "the stream converts on this system";
     }
     const std::string page = "<title>会员标签</title>";
     std::string from = "UTF-8";
