@@ -8,6 +8,7 @@
 
 #include "base/Com.h"
 #include "base/Text.h"
+#include "web/CodePageConversion.h"
 #include "web/ComAutomation.h"
 
 namespace vendaxo::web {
@@ -17,10 +18,11 @@ using com::AutomationObject;
 using com::Variant;
 
 constexpr UINT kGbkCodePage = 936;
+constexpr char kDefaultFromCharset[] = "UTF-8";
+constexpr char kDefaultToCharset[] = "GBK";
 // MinGW's uuid library lacks this interface id.
 constexpr IID kMultiLanguage2Id = {
     0xDCCFC164, 0x2B38, 0x11D2, {0xB7, 0xEC, 0x00, 0xC0, 0x4F, 0x8F, 0x5D, 0x9A}};
-constexpr UINT kUtf16CodePage = 1200;
 constexpr int kAdTypeBinary = 1;
 constexpr int kAdTypeText = 2;
 
@@ -66,87 +68,6 @@ std::optional<Bytes> ConvertThroughStream(const AutomationObject& stream, const 
         return std::nullopt;
     }
     return bytes.AsBytes();
-}
-
-// A byte-order mark the text stream reads past and writes in front of its
-// text; the fallback keeps the stream's bytes.
-std::string_view ByteOrderMark(UINT codePage) {
-    if (codePage == CP_UTF8) {
-        return "\xEF\xBB\xBF";
-    }
-    if (codePage == kUtf16CodePage) {
-        return "\xFF\xFE";
-    }
-    return {};
-}
-
-// UTF-8 text goes through UTF-16 a piece at a time, so that a page never needs
-// a UTF-16 copy of the whole of itself. A piece ends just after an ASCII byte,
-// which no UTF-8 sequence, valid or not, runs across.
-constexpr size_t kUtf8PieceSize = 64 * 1024;
-
-size_t PieceEnd(std::string_view text, size_t start, UINT codePage) {
-    if (codePage != CP_UTF8 || text.size() - start <= kUtf8PieceSize) {
-        return text.size();
-    }
-    const auto isAscii = [&text](size_t end) {
-        return static_cast<unsigned char>(text[end - 1]) < 0x80;
-    };
-    for (size_t end = start + kUtf8PieceSize; end > start; --end) {
-        if (isAscii(end)) {
-            return end;
-        }
-    }
-    for (size_t end = start + kUtf8PieceSize + 1; end < text.size(); ++end) {
-        if (isAscii(end)) {
-            return end;
-        }
-    }
-    return text.size();
-}
-
-void AppendFromWide(Bytes& converted, std::wstring_view wide, UINT toPage) {
-    if (toPage == kUtf16CodePage) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(wide.data());
-        converted.insert(converted.end(), bytes, bytes + wide.size() * 2);
-        return;
-    }
-    const std::string text = WideToMultiByteText(wide, toPage);
-    converted.insert(converted.end(), text.begin(), text.end());
-}
-
-// The same conversion with the code pages that MLang gives for the names.
-Bytes ConvertThroughCodePages(const Bytes& data, const std::string& fromCharset,
-                              const std::string& toCharset, std::optional<long> skip) {
-    const UINT fromPage = CodePageOfCharset(fromCharset);
-    const UINT toPage = CodePageOfCharset(toCharset);
-    if (fromPage == 0 || toPage == 0) {
-        return {};
-    }
-    std::string_view source(reinterpret_cast<const char*>(data.data()), data.size());
-    const std::string_view inputMark = ByteOrderMark(fromPage);
-    if (!inputMark.empty() && source.substr(0, inputMark.size()) == inputMark) {
-        source.remove_prefix(inputMark.size());
-    }
-    const std::string_view outputMark = ByteOrderMark(toPage);
-    Bytes converted(outputMark.begin(), outputMark.end());
-    // Room for the usual case (UTF-8 to GBK never grows); other pairs grow as needed.
-    converted.reserve(outputMark.size() + source.size() * (toPage == kUtf16CodePage ? 2 : 1));
-    if (fromPage == kUtf16CodePage) {
-        AppendFromWide(
-            converted,
-            std::wstring_view(reinterpret_cast<const wchar_t*>(source.data()), source.size() / 2),
-            toPage);
-    } else {
-        for (size_t start = 0; start < source.size();) {
-            const size_t end = PieceEnd(source, start, fromPage);
-            AppendFromWide(converted,
-                           MultiByteToWideText(source.substr(start, end - start), fromPage),
-                           toPage);
-            start = end;
-        }
-    }
-    return Skipped(std::move(converted), skip);
 }
 
 // The charset pairs the stream has refused to convert. Its refusal does not
@@ -226,7 +147,9 @@ Bytes ConvertCharsetWithStream(const Bytes& data, const std::string& fromCharset
             Refusals().Remember(fromCharset, toCharset);
         }
     }
-    return ConvertThroughCodePages(data, fromCharset, toCharset, skip);
+    Bytes converted = data;
+    ConvertThroughCodePages(converted, fromCharset, toCharset);
+    return Skipped(std::move(converted), skip);
 }
 
 Bytes ConvertCharset(const Bytes& data, std::string* fromCharset, std::string* toCharset,
@@ -234,10 +157,10 @@ Bytes ConvertCharset(const Bytes& data, std::string* fromCharset, std::string* t
     std::string from = fromCharset ? *fromCharset : std::string();
     std::string to = toCharset ? *toCharset : std::string();
     if (from.empty()) {
-        from = "UTF-8";
+        from = kDefaultFromCharset;
     }
     if (to.empty()) {
-        to = "GBK";
+        to = kDefaultToCharset;
     }
     if (fromCharset) {
         *fromCharset = from;
@@ -247,6 +170,17 @@ Bytes ConvertCharset(const Bytes& data, std::string* fromCharset, std::string* t
     }
     const base::ComInitialization com;
     return ConvertCharsetWithStream(data, from, to, skip);
+}
+
+void ConvertCharsetInPlace(std::string& text) {
+    const base::ComInitialization com;
+    if (Refusals().Refused(kDefaultFromCharset, kDefaultToCharset)) {
+        ConvertThroughCodePages(text, kDefaultFromCharset, kDefaultToCharset);
+        return;
+    }
+    const Bytes converted = ConvertCharsetWithStream(Bytes(text.begin(), text.end()),
+                                                     kDefaultFromCharset, kDefaultToCharset);
+    text.assign(converted.begin(), converted.end());
 }
 
 }  // namespace vendaxo::web

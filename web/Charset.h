@@ -38,6 +38,11 @@ inline std::string WideToMultiByteText(std::wstring_view wide, UINT codePage = C
 Bytes ConvertCharset(const Bytes& data, std::string* fromCharset = nullptr,
                      std::string* toCharset = nullptr, std::optional<long> skip = std::nullopt);
 
+// `text` converted as ConvertCharset converts it with the default charsets,
+// where it lies once the stream has refused the pair: a page then needs no
+// second buffer of its size.
+void ConvertCharsetInPlace(std::string& text);
+
 // The work of ConvertCharset inside a COM initialisation the caller holds.
 Bytes ConvertCharsetWithStream(const Bytes& data, const std::string& fromCharset,
                                const std::string& toCharset,

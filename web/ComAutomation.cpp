@@ -159,11 +159,6 @@ HRESULT AutomationObject::LookUpMember(std::string_view name, DISPID& member) co
     return object_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &member);
 }
 
-DISPID AutomationObject::MemberId(std::string_view name) const {
-    DISPID member = DISPID_UNKNOWN;
-    return SUCCEEDED(LookUpMember(name, member)) ? member : DISPID_UNKNOWN;
-}
-
 HRESULT AutomationObject::InvokeById(DISPID member, WORD flags, const Variant* args,
                                      size_t argCount, Variant* result) const {
     if (!object_) {
@@ -206,15 +201,6 @@ HRESULT AutomationObject::Call(std::string_view name, Variant* result,
 Variant AutomationObject::Get(std::string_view name, std::initializer_list<Variant> args) const {
     Variant result;
     if (FAILED(Get(name, result, args))) {
-        return {};
-    }
-    return result;
-}
-
-Variant AutomationObject::GetById(DISPID member, std::initializer_list<Variant> args) const {
-    Variant result;
-    if (FAILED(InvokeById(member, DISPATCH_PROPERTYGET | DISPATCH_METHOD, args.begin(), args.size(),
-                          &result))) {
         return {};
     }
     return result;

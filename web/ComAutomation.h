@@ -78,17 +78,10 @@ public:
     HRESULT Invoke(std::string_view name, WORD flags, const Variant* args, size_t argCount,
                    Variant* result) const;
 
-    // The id of member `name`, DISPID_UNKNOWN when there is none. Objects of
-    // one class share their ids, so a caller that reads many of them can look
-    // the ids up once and call by id.
-    DISPID MemberId(std::string_view name) const;
-    HRESULT InvokeById(DISPID member, WORD flags, const Variant* args, size_t argCount,
-                       Variant* result) const;
-    // Reads a property by id; an empty value when the call fails.
-    Variant GetById(DISPID member, std::initializer_list<Variant> args = {}) const;
-
 private:
     HRESULT LookUpMember(std::string_view name, DISPID& member) const;
+    HRESULT InvokeById(DISPID member, WORD flags, const Variant* args, size_t argCount,
+                       Variant* result) const;
 
     base::ComPtr<IDispatch> object_;
 };

@@ -27,8 +27,10 @@ constexpr DWORD kRawHeaderBufferSize = 5000;
 constexpr int kUtf8MarkLimit = 500;
 constexpr std::string_view kUtf8Mark = "utf-8";
 
+// `Body` is Bytes, or std::string for a body that becomes text where it lies.
+template <typename Body>
 struct Reply {
-    Bytes body;
+    Body body;
     std::string rawHeaders;
 };
 
@@ -136,8 +138,9 @@ size_t BodyReservation(HINTERNET request) {
 
 // The whole body; nothing when a read ran into the timeout or the request was
 // cancelled. Any other failing read ends the body.
-std::optional<Bytes> ReadBody(const RunningRequest& request) {
-    Bytes body;
+template <typename Body>
+std::optional<Body> ReadBody(const RunningRequest& request) {
+    Body body;
     body.reserve(BodyReservation(request.get()));
     unsigned char piece[kBodyPieceSize];
     for (;;) {
@@ -196,7 +199,8 @@ void WriteBack(Value* variable, Value& value) {
 
 // The request itself; nothing when it could not be made (no handle, or the
 // send failed), and then no output variable is written.
-std::optional<Reply> PerformRequest(std::string_view url, const HttpRequestOptions& options) {
+template <typename Body>
+std::optional<Reply<Body>> PerformRequest(std::string_view url, const HttpRequestOptions& options) {
     std::string headers = options.extraHeaders ? *options.extraHeaders : std::string();
     std::string cookies = options.cookies ? *options.cookies : std::string();
     Bytes postBytes = options.postBytes ? *options.postBytes : Bytes();
@@ -237,11 +241,11 @@ std::optional<Reply> PerformRequest(std::string_view url, const HttpRequestOptio
     if (!sent || request.cancelled()) {
         return std::nullopt;
     }
-    std::optional<Bytes> body = ReadBody(request);
+    std::optional<Body> body = ReadBody<Body>(request);
     if (!body) {
         return std::nullopt;
     }
-    Reply reply;
+    Reply<Body> reply;
     reply.body = std::move(*body);
     reply.rawHeaders = ReadRawHeaders(request.get());
     if (request.cancelled()) {
@@ -268,11 +272,10 @@ std::optional<Reply> PerformRequest(std::string_view url, const HttpRequestOptio
     return reply;
 }
 
-bool SaysUtf8(const Reply& reply) {
+bool SaysUtf8(const Reply<std::string>& reply) {
     // Only a mark that begins before the limit counts, so the scan ends there.
     const size_t scanned = std::min(reply.body.size(), kUtf8MarkLimit - 1 + kUtf8Mark.size() - 1);
-    const std::string_view head(reinterpret_cast<const char*>(reply.body.data()), scanned);
-    const int mark = FindInText(head, kUtf8Mark);
+    const int mark = FindInText(std::string_view(reply.body).substr(0, scanned), kUtf8Mark);
     if (mark != -1 && mark < kUtf8MarkLimit) {
         return true;
     }
@@ -298,17 +301,21 @@ DWORD HttpRequestFlags(std::string_view url, bool cookiesGiven, bool noRedirect)
 }
 
 std::string HttpRequest(std::string_view url, const HttpRequestOptions& options) {
-    std::optional<Reply> reply = PerformRequest(url, options);
+    std::optional<Reply<std::string>> reply = PerformRequest<std::string>(url, options);
     if (!reply) {
         return {};
     }
-    const Bytes body = SaysUtf8(*reply) ? ConvertCharset(reply->body) : std::move(reply->body);
-    const auto end = std::find(body.begin(), body.end(), '\0');
-    return std::string(body.begin(), end);
+    std::string& text = reply->body;
+    if (SaysUtf8(*reply)) {
+        ConvertCharsetInPlace(text);
+    }
+    // The text ends at its first zero byte.
+    text.resize(std::min(text.find('\0'), text.size()));
+    return std::move(text);
 }
 
 Bytes HttpRequestBytes(std::string_view url, const HttpRequestOptions& options) {
-    std::optional<Reply> reply = PerformRequest(url, options);
+    std::optional<Reply<Bytes>> reply = PerformRequest<Bytes>(url, options);
     return reply ? std::move(reply->body) : Bytes();
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 
-// The match collection of one run of the "VBScript.RegExp" engine, read with
-// one automation call per item: member ids are looked up once per collection,
-// and the match read last is kept with its groups, so that reading a match's
-// groups one after another costs one call per group.
+// The match collection of one run of the "VBScript.RegExp" engine, read through
+// the engine's own interfaces rather than by name: the match read last is kept
+// with its groups, so that reading a match's groups one after another costs
+// one call per group.
 
-#include <array>
 #include <string>
 
+#include "base/Com.h"
 #include "web/ComAutomation.h"
+#include "web/RegExpInterfaces.h"
 
 namespace vendaxo::web {
 
 class MatchCollection {
 public:
     MatchCollection();
-    explicit MatchCollection(com::AutomationObject matches);
+    // Empty when `matches` is not the engine's match collection.
+    explicit MatchCollection(const com::AutomationObject& matches);
 
     explicit operator bool() const { return static_cast<bool>(matches_); }
 
@@ -29,31 +31,17 @@ public:
     int GroupCount(int match) const;
 
 private:
-    enum Member {
-        kCount,
-        kItem,
-        kValue,
-        kFirstIndex,
-        kSubMatches,
-        kGroupItem,
-        kGroupCount,
-        kMemberCount
-    };
     struct Match {
         int number = 0;
-        com::AutomationObject object;
-        com::AutomationObject groups;
+        base::ComPtr<regexp::IMatch2> object;
+        base::ComPtr<regexp::ISubMatches> groups;
     };
 
     const Match& MatchAt(int match) const;
-    const com::AutomationObject& GroupsOf(int match) const;
-    com::Variant Read(const com::AutomationObject& object, Member member,
-                      std::initializer_list<com::Variant> args = {}) const;
+    const base::ComPtr<regexp::ISubMatches>& GroupsOf(int match) const;
 
-    com::AutomationObject matches_;
+    base::ComPtr<regexp::IMatchCollection2> matches_;
     mutable Match last_;
-    // DISPID_UNKNOWN until looked up.
-    mutable std::array<DISPID, kMemberCount> ids_;
 };
 
 }  // namespace vendaxo::web

@@ -1,5 +1,7 @@
 #include "web/RegexObject.h"
 
+#include <utility>
+
 #include "web/TextRules.h"
 
 namespace vendaxo::web {
@@ -22,7 +24,7 @@ void RegexObject::Release() {
     subject_.clear();
 }
 
-bool RegexObject::Create(std::string_view pattern, std::string_view subject, bool caseSensitive,
+bool RegexObject::Create(std::string_view pattern, std::string subject, bool caseSensitive,
                          bool multiline, bool global, bool quotePlaceholder) {
     regExp_ = AutomationObject();
     matches_ = MatchCollection();
@@ -34,7 +36,7 @@ bool RegexObject::Create(std::string_view pattern, std::string_view subject, boo
         quotePlaceholder ? ReplaceInText(pattern, "#引号", "\"") : std::string(pattern);
     regExp_.Set("Pattern", Variant::FromText(effectivePattern));
     matches_ = MatchCollection(regExp_.Call("Execute", {Variant::FromText(subject)}).AsObject());
-    subject_.assign(subject);
+    subject_ = std::move(subject);
     return static_cast<bool>(matches_);
 }
 

@@ -22,8 +22,9 @@ public:
 
     // Runs `pattern` over `subject`; false when the engine gave no match
     // collection (an invalid pattern, or no engine). With `quotePlaceholder`
-    // every "#引号" in the pattern stands for a double quote.
-    bool Create(std::string_view pattern, std::string_view subject, bool caseSensitive = false,
+    // every "#引号" in the pattern stands for a double quote. The object keeps
+    // the subject: a caller done with a page hands it over rather than copy it.
+    bool Create(std::string_view pattern, std::string subject, bool caseSensitive = false,
                 bool multiline = true, bool global = true, bool quotePlaceholder = false);
 
     std::string GetPattern() const;

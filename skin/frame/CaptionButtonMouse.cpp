@@ -5,6 +5,7 @@
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/FrameHitTests.h"
 
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/core/ControlTable.h"
 
 #include "gdiplus/Wrappers.h"
@@ -15,7 +16,6 @@ int lastCaptionButtonHit = 0;
 
 namespace {
 
-constexpr DWORD kHoverTimeMs = 1;
 constexpr int kFullGlow = kCaptionGlowPerStep * kCaptionFadeSteps;
 
 UINT_PTR FadeTimerId(HWND window) {
@@ -54,15 +54,6 @@ bool CallPanelCallbackAt(int registryIndex, POINT point,
         CallRoutineWithArgs(routine, {panel});
     }
     return true;
-}
-
-void TrackHoverAndLeave(HWND window) {
-    TRACKMOUSEEVENT track{};
-    track.cbSize = sizeof(track);
-    track.dwFlags = TME_HOVER | TME_LEAVE;
-    track.hwndTrack = window;
-    track.dwHoverTime = kHoverTimeMs;
-    TrackMouseEvent(&track);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "base/GdiObjects.h"
 #include "gdiplus/Graphics.h"
+#include "skin/controls/basic/HoverTracking.h"
 #include "skin/core/ChildClipping.h"
 #include "skin/core/Subclass.h"
 #include "skin/widgets/WindowProcSupport.h"

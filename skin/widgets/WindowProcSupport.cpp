@@ -1,11 +1,6 @@
 #include "skin/widgets/WindowProcSupport.h"
 
 namespace vendaxo::skin {
-namespace {
-
-constexpr DWORD kHoverTimeMs = 1;
-
-}  // namespace
 
 LRESULT PassOn(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsWindow(window)) {
@@ -21,15 +16,6 @@ LRESULT PassOnHandled(WNDPROC previous, bool stillAttached, HWND window, UINT me
         previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
     }
     return PassOn(previous, window, message, wParam, lParam);
-}
-
-void TrackHoverAndLeave(HWND window) {
-    TRACKMOUSEEVENT track{};
-    track.cbSize = sizeof(track);
-    track.dwFlags = TME_HOVER | TME_LEAVE;
-    track.hwndTrack = window;
-    track.dwHoverTime = kHoverTimeMs;
-    TrackMouseEvent(&track);
 }
 
 }  // namespace vendaxo::skin

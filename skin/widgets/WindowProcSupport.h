@@ -14,7 +14,5 @@ LRESULT PassOn(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARA
 // detaching has put back.
 LRESULT PassOnHandled(WNDPROC previous, bool stillAttached, HWND window, UINT message,
                       WPARAM wParam, LPARAM lParam);
-// Asks for WM_MOUSEHOVER after 1 ms of rest and for WM_MOUSELEAVE.
-void TrackHoverAndLeave(HWND window);
 
 }  // namespace vendaxo::skin

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "web/ComAutomation.h"
+#include "web/MatchCollection.h"
 #include "web/RegexObject.h"
 
 namespace vendaxo::web {
@@ -175,6 +176,40 @@ TEST(RegexObject, CopySharesMatches) {
     EXPECT_EQ(copy.MatchCount(), 2);
     EXPECT_EQ(copy.SubMatchText(2, 1), "2");
     EXPECT_EQ(copy.GetPattern(), "(\\d)");
+}
+
+// The collection reads through the engine's own interfaces; each read must
+// give what the engine answers for the same member by name, for matches with
+// groups that took no part and numbers outside the collections too.
+TEST(MatchCollection, ReadsWhatTheEngineAnswersByName) {
+    const base::ComInitialization com;
+    const com::AutomationObject regExp = com::AutomationObject::Create("VBScript.RegExp");
+    ASSERT_TRUE(regExp);
+    regExp.Set("Global", com::Variant::FromBool(true));
+    regExp.Set("Pattern", com::Variant::FromText("(\\d)(x)?|(会员)()"));
+    const com::AutomationObject byName =
+        regExp.Call("Execute", {com::Variant::FromText("a1 2x 老会员 3")}).AsObject();
+    const MatchCollection matches(byName);
+    ASSERT_TRUE(matches);
+    ASSERT_EQ(matches.Count(), 4);
+    for (int match = 0; match <= 5; ++match) {
+        const com::AutomationObject item =
+            byName.Get("Item", {com::Variant::FromInt(match - 1)}).AsObject();
+        EXPECT_EQ(matches.Text(match), item.Get("Value").AsText()) << match;
+        EXPECT_EQ(matches.FirstIndex(match), item.Get("FirstIndex").AsInt()) << match;
+        const com::AutomationObject groups = item.Get("SubMatches").AsObject();
+        EXPECT_EQ(matches.GroupCount(match), groups.Get("Count").AsInt()) << match;
+        for (int group = 0; group <= 5; ++group) {
+            EXPECT_EQ(matches.GroupText(match, group),
+                      groups.Get("Item", {com::Variant::FromInt(group - 1)}).AsText())
+                << match << ", " << group;
+        }
+    }
+    EXPECT_EQ(matches.Text(3), "会员");
+    EXPECT_EQ(matches.GroupText(2, 2), "x");
+    // Anything but the engine's match collection gives an empty one.
+    EXPECT_FALSE(MatchCollection(regExp));
+    EXPECT_EQ(MatchCollection(regExp).Count(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Com.h"
 #include "web/Charset.h"
@@ -263,6 +264,101 @@ TEST(Charset, LongPagesConvertAsOneText) {
     }
 }
 
+// What converting the whole text at once gives: UTF-8 (its mark left out) to
+// `toPage` through one UTF-16 text, with the target's own mark in front.
+std::string WholeTextConversion(std::string_view utf8, UINT toPage, std::string_view toMark) {
+    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") {
+        utf8.remove_prefix(3);
+    }
+    return std::string(toMark) + WideToMultiByteText(MultiByteToWideText(utf8), toPage);
+}
+
+// Pages made of hostile UTF-8 around the places where a conversion may cut a
+// page into pieces: after ASCII runs of every length near the one that is
+// copied as it is, and around and past the piece size.
+std::vector<std::string> HostilePages() {
+    const std::string fragments[] = {
+        "\xE4\xB8\xAD",                  // valid
+        "\xE4\xB8",                      // cut short
+        "\xE4",                          // a lead byte alone
+        "\x80\xBF",                      // continuation bytes alone
+        "\xC0\xAF",                      // overlong
+        "\xED\xA0\x80",                  // an encoded surrogate
+        "\xF0\x9F\x98\x80",              // outside the basic plane: a surrogate pair
+        "\xF0\x9F\x98",                  // the same cut short
+        "\xF4\x90\x80\x80",              // past the last code point
+        "\xFE\xFF",                      // never in UTF-8
+        std::string("\x00\xE4\x00", 3),  // zero bytes
+        "\xEF\xBB\xBF",                  // a mark inside the text
+        "\xC2\xB7",                      // a two-byte sequence
+        "\xED\x95\x9C\xE0\xB8\x81",      // characters GBK has no code for
+    };
+    std::vector<std::string> pages;
+    for (const std::string& fragment : fragments) {
+        for (const size_t gap : {0, 1, 62, 63, 64, 65, 300}) {
+            std::string page = fragment;
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                page += std::string(gap, 'a') + fragment;
+            }
+            pages.push_back(page);
+            pages.push_back("\xEF\xBB\xBF" + page + "z");
+        }
+        // A run without ASCII longer than a piece, then the fragment; and the
+        // fragment just before, on and after the piece size.
+        std::string longRun;
+        while (longRun.size() < 40000) {
+            longRun += "\xE4\xB8\xAD";
+        }
+        pages.push_back(longRun + fragment + "b" + longRun + fragment);
+        for (const size_t offset : {16383, 16384, 16385, 16386}) {
+            std::string page = "\xE4\xB8\xAD" + std::string(10, 'c');
+            while (page.size() < offset) {
+                page += page.size() % 7 == 0 ? "\xE5\x91\x98" : "d";
+            }
+            pages.push_back(page + fragment + "e" + fragment);
+        }
+    }
+    return pages;
+}
+
+// Whether the system's text stream converts charsets itself; where it does,
+// conversions never reach the code-page fallback.
+bool StreamConverts() {
+    const base::ComInitialization initialization;
+    const com::AutomationObject stream = com::AutomationObject::Create("Adodb.Stream");
+    return stream && SUCCEEDED(stream.Set("Type", com::Variant::FromInt(1)));
+}
+
+TEST(Charset, PiecesConvertAsTheWholeText) {
+    if (StreamConverts()) {
+        GTEST_SKIP() << "the stream converts on this system";
+    }
+    const base::ComInitialization com;
+    std::string from = "UTF-8";
+    std::string toUtf8 = "UTF-8";
+    std::string toUtf16 = "unicode";
+    ASSERT_EQ(CodePageOfCharset(toUtf16), 1200u);
+    for (const std::string& page : HostilePages()) {
+        SCOPED_TRACE(testing::PrintToString(page.substr(0, 80)) + ", " +
+                     std::to_string(page.size()) + " bytes");
+        const std::string gbk = WholeTextConversion(page, 936, "");
+        EXPECT_EQ(ConvertCharset(BytesOf(page)), BytesOf(gbk));
+        std::string inPlace = page;
+        ConvertCharsetInPlace(inPlace);
+        EXPECT_EQ(inPlace, gbk);
+        // UTF-8 again: the replacement characters are longer than what they replace.
+        EXPECT_EQ(ConvertCharset(BytesOf(page), &from, &toUtf8),
+                  BytesOf(WholeTextConversion(page, CP_UTF8, "\xEF\xBB\xBF")));
+        // UTF-16, which copies no ASCII run: pieces only.
+        const std::wstring wide = MultiByteToWideText(
+            std::string_view(page).substr(page.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0));
+        const auto* wideBytes = reinterpret_cast<const unsigned char*>(wide.data());
+        Bytes utf16 = {0xFF, 0xFE};
+        utf16.insert(utf16.end(), wideBytes, wideBytes + wide.size() * 2);
+        EXPECT_EQ(ConvertCharset(BytesOf(page), &from, &toUtf16), utf16);
+    }
+}
+
 int streamCreations = 0;
 using ClassIdFunction = HRESULT(WINAPI*)(LPCOLESTR, LPCLSID);
 ClassIdFunction originalClassIdOf = nullptr;
@@ -275,13 +371,8 @@ HRESULT WINAPI CountingClassIdOf(LPCOLESTR progId, LPCLSID classId) {
 }
 
 TEST(Charset, AStreamThatRefusedIsNotAskedAgain) {
-    {
-        const vendaxo::base::ComInitialization com;
-        const vendaxo::com::AutomationObject stream =
-            vendaxo::com::AutomationObject::Create("Adodb.Stream");
-        if (stream && SUCCEEDED(stream.Set("Type", vendaxo::com::Variant::FromInt(1)))) {
-            GTEST_SKIP() << "the stream converts on this system";
-        }
+    if (StreamConverts()) {
+        GTEST_SKIP() << "the stream converts on this system";
     }
     const std::string page = "<title>会员标签</title>";
     std::string from = "UTF-8";
