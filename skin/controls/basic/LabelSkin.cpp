@@ -24,8 +24,23 @@ void MarkDirty(HWND label) {
     }
 }
 
-void DrawLabelText(paint::GraphicsWrapper& g, const LabelItem& item, const std::string& text,
+// GDI+ breaks lines at a line feed; under Wine it draws the carriage return before one as
+// a box, so each CR LF pair is drawn as its line feed.
+std::string WithLineFeedBreaks(const std::string& text) {
+    std::string drawn;
+    drawn.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        drawn += text[i];
+    }
+    return drawn;
+}
+
+void DrawLabelText(paint::GraphicsWrapper& g, const LabelItem& item, const std::string& shown,
                    const Gdiplus::RectF& box) {
+    const std::string text = WithLineFeedBreaks(shown);
     if (item.glowEnabled) {
         GlowTextStyle style;
         style.fontName = item.fontName;

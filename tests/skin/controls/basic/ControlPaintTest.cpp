@@ -479,6 +479,26 @@ TEST_F(LabelPaintTest, AGivenBlackGlowIsDrawn) {
     EXPECT_GT(shaded(40), shaded(10)) << "the halo spreads beyond the letters";
 }
 
+// Wine's GDI+ draws a carriage return as a box: a line break must look the same
+// whichever way the text ends its lines.
+TEST_F(LabelPaintTest, CarriageReturnLineFeedBreaksLikeALineFeed) {
+    const HWND crlf = host_->AddChild("Static", 0, 10, 10, 120, 40, "WW\r\nWW\r\n\r\n");
+    const HWND lf = host_->AddChild("Static", 0, 10, 60, 120, 40, "WW\nWW\n\n");
+    SkinLabel(crlf);
+    SkinLabel(lf);
+    host_->FillCache(kCacheMarker);
+    PaintLabel(crlf);
+    PaintLabel(lf);
+    const RECT ink = BoundsOf(host_->cacheDc(), {10, 10, 130, 50}, &IsDark);
+    ASSERT_FALSE(IsRectEmpty(&ink));
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            ASSERT_EQ(host_->CacheAt(10 + x, 10 + y), host_->CacheAt(10 + x, 60 + y))
+                << x << ", " << y;
+        }
+    }
+}
+
 class MenuItemTest : public ControlPaintTest {
 protected:
     void SetUp() override {
