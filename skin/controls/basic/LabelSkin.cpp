@@ -24,14 +24,18 @@ void MarkDirty(HWND label) {
     }
 }
 
-// GDI+ breaks lines at a line feed; under Wine it draws the carriage return before one as
-// a box, so each CR LF pair is drawn as its line feed.
+// GDI+ breaks lines at a line feed. Under Wine it draws the carriage return before one
+// as a box and leaves empty lines out, so each CR LF pair is drawn as its line feed and an
+// empty line as one space, which looks the same everywhere.
 std::string WithLineFeedBreaks(const std::string& text) {
     std::string drawn;
-    drawn.reserve(text.size());
+    drawn.reserve(text.size() + text.size() / 8);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
             continue;
+        }
+        if (text[i] == '\n' && (drawn.empty() || drawn.back() == '\n')) {
+            drawn += ' ';
         }
         drawn += text[i];
     }

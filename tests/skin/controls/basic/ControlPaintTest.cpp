@@ -479,23 +479,37 @@ TEST_F(LabelPaintTest, AGivenBlackGlowIsDrawn) {
     EXPECT_GT(shaded(40), shaded(10)) << "the halo spreads beyond the letters";
 }
 
-// Wine's GDI+ draws a carriage return as a box: a line break must look the same
-// whichever way the text ends its lines.
-TEST_F(LabelPaintTest, CarriageReturnLineFeedBreaksLikeALineFeed) {
-    const HWND crlf = host_->AddChild("Static", 0, 10, 10, 120, 40, "WW\r\nWW\r\n\r\n");
-    const HWND lf = host_->AddChild("Static", 0, 10, 60, 120, 40, "WW\nWW\n\n");
-    SkinLabel(crlf);
-    SkinLabel(lf);
-    host_->FillCache(kCacheMarker);
-    PaintLabel(crlf);
-    PaintLabel(lf);
-    const RECT ink = BoundsOf(host_->cacheDc(), {10, 10, 130, 50}, &IsDark);
-    ASSERT_FALSE(IsRectEmpty(&ink));
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 120; ++x) {
-            ASSERT_EQ(host_->CacheAt(10 + x, 10 + y), host_->CacheAt(10 + x, 60 + y))
-                << x << ", " << y;
+// Wine's GDI+ draws a carriage return as a box and leaves empty lines out: line breaks
+// and blank lines must look the same whichever way the text ends its lines.
+TEST_F(LabelPaintTest, LineBreaksAndBlankLinesLookAlikeWithOrWithoutCarriageReturns) {
+    struct Case {
+        const char* text;
+        const char* lookAlike;
+    };
+    const Case cases[] = {
+        {"WW\r\nWW", "WW\nWW"},
+        {"WW\r\n\r\nWW", "WW\n \nWW"},
+        {"\r\nWW", " \nWW"},
+    };
+    for (const Case& c : cases) {
+        const HWND label = host_->AddChild("Static", 0, 10, 10, 120, 60, c.text);
+        const HWND lookAlike = host_->AddChild("Static", 0, 10, 80, 120, 60, c.lookAlike);
+        SkinLabel(label);
+        SkinLabel(lookAlike);
+        host_->FillCache(kCacheMarker);
+        PaintLabel(label);
+        PaintLabel(lookAlike);
+        const RECT ink = BoundsOf(host_->cacheDc(), {10, 10, 130, 70}, &IsDark);
+        ASSERT_FALSE(IsRectEmpty(&ink)) << c.text;
+        int differing = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                differing += host_->CacheAt(10 + x, 10 + y) != host_->CacheAt(10 + x, 80 + y);
+            }
         }
+        EXPECT_EQ(differing, 0) << c.text;
+        DestroyWindow(label);
+        DestroyWindow(lookAlike);
     }
 }
 
