@@ -254,7 +254,6 @@ TEST_F(AcceptanceTest, TheExitItemAsksAndNoKeepsTheProgramThePageAndTheQuestion)
         EXPECT_TRUE(questionSeen.hasRegion);
         EXPECT_EQ(questionSeen.title, "是否关闭程序？");
         EXPECT_EQ(questionSeen.skinnedButtons, 2);
-        // The default button loses BS_OWNERDRAW to the BM_SETSTYLE the box sends it.
         EXPECT_GE(questionSeen.ownerDrawnButtons, 1) << questionSeen.children;
         EXPECT_TRUE(questionSeen.hasShadow);
         EXPECT_TRUE(IsWindow(MainWindow()));
@@ -265,8 +264,7 @@ TEST_F(AcceptanceTest, TheExitItemAsksAndNoKeepsTheProgramThePageAndTheQuestion)
     EXPECT_TRUE(ShowPageByItem(1));
 }
 
-// Left out until the skinned buttons keep BS_OWNERDRAW through BM_SETSTYLE.
-TEST_F(AcceptanceTest, DISABLED_BothButtonsOfTheQuestionStayOwnerDrawn) {
+TEST_F(AcceptanceTest, BothButtonsOfTheQuestionStayOwnerDrawn) {
     questionSeen = {};
     SetTimer(nullptr, 0, 50, WatchForQuestion);
     ClickItem(kExitItem);

@@ -1,6 +1,7 @@
 #include "skin/controls/basic/ButtonProc.h"
 
 #include "skin/controls/basic/ButtonStates.h"
+#include "skin/controls/basic/ButtonStyles.h"
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/basic/ImageButtonPainters.h"
@@ -26,6 +27,11 @@ constexpr AnimationStep kClearingFrames[] = {{1, 50}, {3, 45}, {4, 30}, {0, 0}};
 
 bool PaintsItself(int kind) {
     return kind == kRadioButton || kind == kCheckBox || kind == kPictureButton;
+}
+
+// The kinds the skin makes owner-drawn and paints on the parent's WM_DRAWITEM.
+bool PaintedThroughParent(int kind) {
+    return kind == kThemeButton || kind == kGradientButton || kind == kImageButton;
 }
 
 LRESULT PassOn(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -118,6 +124,15 @@ void OnSetText(ButtonItem& item, LPARAM lParam) {
     item.caption = text ? text : "";
 }
 
+// The dialog manager sends BS_PUSHBUTTON or BS_DEFPUSHBUTTON whenever the default button
+// changes; a button the skin paints keeps BS_OWNERDRAW through it, or the system draws it.
+LRESULT OnSetStyle(HWND window, int kind, WPARAM style, LPARAM redraw) {
+    if (PaintedThroughParent(kind)) {
+        style = KeepOwnerDrawType(style);
+    }
+    return PassOn(window, BM_SETSTYLE, style, redraw);
+}
+
 void OnPaint(HWND window, int kind) {
     const base::PaintDc paint(window);
     RepaintSelfDrawn(window, kind, 0);
@@ -174,6 +189,8 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
                 return 0;
             }
             break;
+        case BM_SETSTYLE:
+            return OnSetStyle(window, item->kind, wParam, lParam);
         case WM_SETTEXT:
             OnSetText(*item, lParam);
             break;

@@ -3,7 +3,8 @@
 // The window procedure of every skinned BUTTON control: it keeps the button's record
 // (focus, press, caption) and the owner's hover fields, paints the buttons that draw
 // themselves (radio buttons, check boxes, picture buttons) and repaints push buttons
-// on hover changes. Owner-drawn push buttons otherwise paint through WM_DRAWITEM.
+// on hover changes. Owner-drawn push buttons otherwise paint through WM_DRAWITEM and
+// stay owner-drawn through BM_SETSTYLE.
 
 #include <windows.h>
 

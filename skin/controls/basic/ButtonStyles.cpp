@@ -35,4 +35,8 @@ void MakeOwnerDrawn(HWND button) {
     SetWindowLongPtrA(button, GWL_STYLE, GetWindowLongPtrA(button, GWL_STYLE) | BS_OWNERDRAW);
 }
 
+WPARAM KeepOwnerDrawType(WPARAM requested) {
+    return (requested & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_OWNERDRAW;
+}
+
 }  // namespace vendaxo::skin

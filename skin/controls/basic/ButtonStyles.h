@@ -15,5 +15,7 @@ bool IsCheckBox(HWND window);
 bool IsOwnerDrawButtonStyle(LONG style);
 // Sets the BS_OWNERDRAW bits: from now on the button asks its parent to draw it.
 void MakeOwnerDrawn(HWND button);
+// `requested` (a BM_SETSTYLE style) with its type bits replaced by BS_OWNERDRAW.
+WPARAM KeepOwnerDrawType(WPARAM requested);
 
 }  // namespace vendaxo::skin

@@ -132,6 +132,10 @@ RECT BoundsOf(HDC dc, const RECT& area, Match match) {
     return bounds;
 }
 
+inline LONG StyleOf(HWND window) {
+    return GetWindowLongA(window, GWL_STYLE);
+}
+
 // Whether two colours differ by at most `tolerance` in every channel.
 bool ColourNear(COLORREF a, COLORREF b, int tolerance);
 // `top` at `alpha` over `bottom`.

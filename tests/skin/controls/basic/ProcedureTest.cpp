@@ -82,6 +82,18 @@ protected:
     // Whether anything was painted into the cache at a point since it was marked.
     bool Repainted(int x, int y) const { return host_->CacheAt(x, y) != kCacheMarker; }
 
+    // Whether a repaint of `button` reaches the dispatch and paints over its top edge.
+    bool PaintsThroughDrawItem(HWND button) {
+        const int before = host_->dispatchedDrawItems();
+        host_->FillCache(kCacheMarker);
+        RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        RECT place{};
+        GetWindowRect(button, &place);
+        MapWindowPoints(nullptr, host_->hwnd(), reinterpret_cast<POINT*>(&place), 2);
+        return host_->dispatchedDrawItems() > before &&
+               host_->CacheAt(place.left + 40, place.top) != kCacheMarker;
+    }
+
     // Entering paints the hover look at `point` of the cache, moves within paint nothing,
     // leaving paints again, and entering once more paints again.
     void ExpectHoverPaintedOncePerEntry(HWND control, POINT point, int hoverKind) {
@@ -223,14 +235,7 @@ TEST_F(ProcedureTest, PushButtonsPaintThroughTheParentsDrawItem) {
     SkinPushButton(gradient, {}, 1, {}, 0, kNoGlowColour, 1);
 
     for (HWND button : {themed, gradient}) {
-        const int before = host_->dispatchedDrawItems();
-        host_->FillCache(kCacheMarker);
-        RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        EXPECT_GT(host_->dispatchedDrawItems(), before);
-        RECT place{};
-        GetWindowRect(button, &place);
-        MapWindowPoints(nullptr, host_->hwnd(), reinterpret_cast<POINT*>(&place), 2);
-        EXPECT_NE(host_->CacheAt(place.left + 40, place.top), kCacheMarker);
+        EXPECT_TRUE(PaintsThroughDrawItem(button));
     }
     const int passedOn = host_->passedOnDrawItems();
     RedrawWindow(unlisted, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -244,6 +249,41 @@ TEST_F(ProcedureTest, PushButtonsPaintThroughTheParentsDrawItem) {
     for (HWND selfDrawn : {radio, check}) {
         EXPECT_TRUE(DrawItemLeavesCanvasAlone(host_->index(), selfDrawn));
         EXPECT_EQ(host_->CacheAt(15, 160), kCacheMarker);
+    }
+}
+
+// The dialog manager restyles push buttons as the default button moves: the buttons the
+// skin paints keep BS_OWNERDRAW and their other bits, and repaint only when asked to.
+TEST_F(ProcedureTest, SkinPaintedButtonsStayOwnerDrawnThroughSetStyle) {
+    const HWND themed = host_->AddChild("BUTTON", BS_PUSHBUTTON | BS_MULTILINE, 10, 10, 80, 30);
+    const HWND wasDefault = host_->AddChild("BUTTON", BS_DEFPUSHBUTTON, 10, 50, 80, 30);
+    const HWND gradient = host_->AddChild("BUTTON", BS_PUSHBUTTON, 10, 90, 80, 30);
+    RegisterAll();
+    SkinPushButton(gradient, {}, 1, {}, 0, kNoGlowColour, 1);
+
+    for (HWND button : {themed, wasDefault, gradient}) {
+        for (UINT requested : {BS_DEFPUSHBUTTON, BS_PUSHBUTTON}) {
+            ValidateRect(button, nullptr);
+            SendMessageA(button, BM_SETSTYLE, requested, FALSE);
+            EXPECT_EQ(StyleOf(button) & BS_TYPEMASK, BS_OWNERDRAW) << requested;
+            EXPECT_FALSE(GetUpdateRect(button, nullptr, FALSE)) << "not asked to redraw";
+            SendMessageA(button, BM_SETSTYLE, requested, TRUE);
+            EXPECT_EQ(StyleOf(button) & BS_TYPEMASK, BS_OWNERDRAW) << requested;
+            EXPECT_TRUE(GetUpdateRect(button, nullptr, FALSE)) << "asked to redraw";
+            EXPECT_TRUE(PaintsThroughDrawItem(button)) << requested;
+        }
+    }
+    EXPECT_EQ(StyleOf(themed) & BS_MULTILINE, BS_MULTILINE);
+
+    // Check boxes and radio buttons paint themselves: they take the type they are given.
+    const HWND check = host_->AddChild("BUTTON", BS_AUTOCHECKBOX, 100, 10, 80, 20);
+    const HWND radio = host_->AddChild("BUTTON", BS_AUTORADIOBUTTON, 100, 40, 80, 20);
+    RegisterAll();
+    const std::pair<HWND, LONG> toggles[] = {{check, BS_CHECKBOX}, {radio, BS_RADIOBUTTON}};
+    for (const auto& [toggle, requested] : toggles) {
+        ASSERT_NE(ButtonItemOf(toggle), nullptr);
+        SendMessageA(toggle, BM_SETSTYLE, requested, TRUE);
+        EXPECT_EQ(StyleOf(toggle) & BS_TYPEMASK, requested);
     }
 }
 

@@ -43,10 +43,6 @@ bool IsAbove(HWND upper, HWND lower) {
     return false;
 }
 
-LONG StyleOf(HWND window) {
-    return GetWindowLongA(window, GWL_STYLE);
-}
-
 class RegistrationTest : public HostedSkinTest {
 protected:
     HWND AddButton(DWORD type, const char* text = "button") {
