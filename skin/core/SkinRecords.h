@@ -55,6 +55,9 @@ struct ButtonItem {
     int framed = 0;
     int hasNinePartImage = 0;
     NinePartImage ninePartImage;
+    // An owner-drawn push button has no default type of its own: whether the dialog made
+    // it its default button, so that it answers WM_GETDLGCODE as a push button would.
+    int defaultButton = 0;
 };
 
 struct EditItem {

@@ -169,6 +169,7 @@ struct QuestionSeen {
     int ownerDrawnButtons = 0;
     std::string children;  // class and style of each child, for the failure message
     bool hasShadow = false;
+    LRESULT noCodeAfterFocus = 0;  // No's WM_GETDLGCODE once it has the focus
 };
 QuestionSeen questionSeen;
 
@@ -241,6 +242,22 @@ void CALLBACK WatchForQuestion(HWND, UINT, UINT_PTR timer, DWORD) {
                  reinterpret_cast<LPARAM>(GetDlgItem(box, IDNO)));
 }
 
+// Runs inside the question's modal loop: moves the focus to No, as Tab would, and
+// answers with Enter.
+void CALLBACK AnswerNoWithEnter(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindQuestionBox, reinterpret_cast<LPARAM>(&box));
+    if (!box) {
+        return;
+    }
+    KillTimer(nullptr, timer);
+    NoteQuestionBox(box);
+    const HWND no = GetDlgItem(box, IDNO);
+    SendMessageA(box, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(no), TRUE);
+    questionSeen.noCodeAfterFocus = SendMessageA(no, WM_GETDLGCODE, 0, 0);
+    PostMessageA(no, WM_KEYDOWN, VK_RETURN, 0);
+}
+
 TEST_F(AcceptanceTest, TheExitItemAsksAndNoKeepsTheProgramThePageAndTheQuestion) {
     ASSERT_TRUE(ShowPageByItem(3));
     questionSeen = {};
@@ -270,6 +287,25 @@ TEST_F(AcceptanceTest, BothButtonsOfTheQuestionStayOwnerDrawn) {
     ClickItem(kExitItem);
     ASSERT_TRUE(WaitFor([&] { return questionSeen.shown == 1; }, 10000));
     EXPECT_EQ(questionSeen.ownerDrawnButtons, 2);
+}
+
+// The focused push button becomes the default one, which the dialog manager's Enter
+// clicks, as in a plain message box: "否" keeps the program.
+TEST_F(AcceptanceTest, EnterOnTheFocusedNoKeepsTheProgram) {
+    questionSeen = {};
+    SetTimer(nullptr, 0, 50, AnswerNoWithEnter);
+    ClickItem(kExitItem);
+    ASSERT_TRUE(WaitFor([&] { return questionSeen.shown == 1; }, 10000));
+    EXPECT_EQ(questionSeen.noCodeAfterFocus, DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
+    const auto questionGone = [] {
+        HWND box = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), FindQuestionBox, reinterpret_cast<LPARAM>(&box));
+        return box == nullptr;
+    };
+    ASSERT_TRUE(WaitFor(questionGone, 10000));
+    EXPECT_TRUE(IsWindow(MainWindow()));
+    EXPECT_FALSE(navigationBar->IsItemSelected(kExitItem)) << "answered No";
+    MoveMouseAway();
 }
 
 }  // namespace

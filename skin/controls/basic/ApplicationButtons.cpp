@@ -73,7 +73,11 @@ int SkinPushButton(HWND button, const base::Bytes& image, int horizontalLayout,
             linked->fontStyle = font.style;
         }
     }
-    MakeOwnerDrawn(button);
+    // A button skinned before is owner-drawn already and keeps what it knew.
+    const bool defaultButton = MakeOwnerDrawn(button);
+    if (ButtonItem* linked = ButtonItemOf(button); linked && defaultButton) {
+        linked->defaultButton = 1;
+    }
     return 1;
 }
 

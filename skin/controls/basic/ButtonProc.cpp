@@ -126,11 +126,21 @@ void OnSetText(ButtonItem& item, LPARAM lParam) {
 
 // The dialog manager sends BS_PUSHBUTTON or BS_DEFPUSHBUTTON whenever the default button
 // changes; a button the skin paints keeps BS_OWNERDRAW through it, or the system draws it.
-LRESULT OnSetStyle(HWND window, int kind, WPARAM style, LPARAM redraw) {
-    if (PaintedThroughParent(kind)) {
+LRESULT OnSetStyle(HWND window, ButtonItem& item, WPARAM style, LPARAM redraw) {
+    if (PaintedThroughParent(item.kind)) {
+        item.defaultButton = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? 1 : 0;
         style = KeepOwnerDrawType(style);
     }
     return PassOn(window, BM_SETSTYLE, style, redraw);
+}
+
+// An owner-drawn button tells the dialog manager only that it is a button; as a push
+// button it takes the default when focused, so that Enter clicks the focused button.
+LRESULT OnGetDialogCode(HWND window, const ButtonItem& item, WPARAM wParam, LPARAM lParam) {
+    if (!PaintedThroughParent(item.kind)) {
+        return PassOn(window, WM_GETDLGCODE, wParam, lParam);
+    }
+    return DLGC_BUTTON | (item.defaultButton ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }
 
 void OnPaint(HWND window, int kind) {
@@ -190,7 +200,9 @@ LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             }
             break;
         case BM_SETSTYLE:
-            return OnSetStyle(window, item->kind, wParam, lParam);
+            return OnSetStyle(window, *item, wParam, lParam);
+        case WM_GETDLGCODE:
+            return OnGetDialogCode(window, *item, wParam, lParam);
         case WM_SETTEXT:
             OnSetText(*item, lParam);
             break;

@@ -64,7 +64,10 @@ void RegisterPushButton(int registryIndex, HWND button) {
     FillCommonFields(TakeBlankOrAppend(entry->buttonItems, index), button, kThemeButton,
                      std::move(look));
     LinkAndSubclass(button, registryIndex, index);
-    MakeOwnerDrawn(button);
+    const bool defaultButton = MakeOwnerDrawn(button);
+    if (ButtonItem* item = ButtonItemOf(button)) {
+        item->defaultButton = defaultButton ? 1 : 0;
+    }
 }
 
 void RegisterToggleButton(int registryIndex, HWND parent, HWND button) {

@@ -31,8 +31,10 @@ bool IsOwnerDrawButtonStyle(LONG style) {
     return (style & BS_OWNERDRAW) == BS_OWNERDRAW;
 }
 
-void MakeOwnerDrawn(HWND button) {
-    SetWindowLongPtrA(button, GWL_STYLE, GetWindowLongPtrA(button, GWL_STYLE) | BS_OWNERDRAW);
+bool MakeOwnerDrawn(HWND button) {
+    const LONG_PTR style = GetWindowLongPtrA(button, GWL_STYLE);
+    SetWindowLongPtrA(button, GWL_STYLE, style | BS_OWNERDRAW);
+    return (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
 WPARAM KeepOwnerDrawType(WPARAM requested) {

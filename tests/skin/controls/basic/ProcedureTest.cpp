@@ -261,11 +261,20 @@ TEST_F(ProcedureTest, SkinPaintedButtonsStayOwnerDrawnThroughSetStyle) {
     RegisterAll();
     SkinPushButton(gradient, {}, 1, {}, 0, kNoGlowColour, 1);
 
+    // They answer the dialog manager as push buttons do, or Enter would never click a
+    // focused one.
+    const auto dialogCode = [](HWND button) { return SendMessageA(button, WM_GETDLGCODE, 0, 0); };
+    EXPECT_EQ(dialogCode(themed), DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON);
+    EXPECT_EQ(dialogCode(wasDefault), DLGC_BUTTON | DLGC_DEFPUSHBUTTON);
     for (HWND button : {themed, wasDefault, gradient}) {
         for (UINT requested : {BS_DEFPUSHBUTTON, BS_PUSHBUTTON}) {
             ValidateRect(button, nullptr);
             SendMessageA(button, BM_SETSTYLE, requested, FALSE);
             EXPECT_EQ(StyleOf(button) & BS_TYPEMASK, BS_OWNERDRAW) << requested;
+            EXPECT_EQ(dialogCode(button),
+                      DLGC_BUTTON | (requested == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON
+                                                                   : DLGC_UNDEFPUSHBUTTON))
+                << requested;
             EXPECT_FALSE(GetUpdateRect(button, nullptr, FALSE)) << "not asked to redraw";
             SendMessageA(button, BM_SETSTYLE, requested, TRUE);
             EXPECT_EQ(StyleOf(button) & BS_TYPEMASK, BS_OWNERDRAW) << requested;
