@@ -254,7 +254,8 @@ TEST_F(RenderTest, BorderMatchesOneStrokeOfEachWholeOutlineOverAnyPicture) {
             DrawFrameBorder(index, graphics);
         }
         entry.shadowWindow = nullptr;
-        EXPECT_EQ(AllPixels(entry.frameDc.get()), AllPixels(expected.get()))
+        // Compared whole: a mismatch would print every pixel.
+        EXPECT_TRUE(AllPixels(entry.frameDc.get()) == AllPixels(expected.get()))
             << test.width << " x " << test.height;
     }
 }
@@ -327,7 +328,7 @@ TEST_F(RenderTest, ASecondRenderOfTheSameLookPaintsTheSamePixels) {
     const int index = SkinAndRender(window, options);
     const std::vector<std::uint32_t> first = AllPixels(SkinEntryAt(index)->frameDc.get());
     RenderFrame(index, nullptr, false);
-    EXPECT_EQ(AllPixels(SkinEntryAt(index)->frameDc.get()), first);
+    EXPECT_TRUE(AllPixels(SkinEntryAt(index)->frameDc.get()) == first);
 }
 
 TEST_F(RenderTest, PresentSetsTheRegionAndShowsTheFrameBesideTheChildren) {
