@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace vendaxo::skin {
 
@@ -268,6 +269,21 @@ struct CaptionFade {
     int step = 0;
 };
 
+// A frame's painted background (base colour, picture, client fill, caption band) as the
+// bytes of its picture, with what it was painted from: kept from one render to the next.
+struct PreparedBackground {
+    base::Bytes picture;
+    int mode = 0;
+    COLORREF baseColour = 0;
+    COLORREF fillColour = 0;
+    int fillAlpha = 0;
+    int captionBand = 0;
+    int captionHeight = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<BYTE> pixels;
+};
+
 struct SkinRegistryEntry {
     HWND window = nullptr;
     int shown = 0;
@@ -352,6 +368,7 @@ struct SkinRegistryEntry {
     PooledMemoryDc captionSnapshotDc;
     PooledMemoryDc statusSnapshotDc;
     PooledMemoryDc backgroundCacheDc;
+    PreparedBackground preparedBackground;
     int lastHoveredChild = 0;
     int hoveredChild = 0;
     OneBasedList<ContainerItem> containerItems;

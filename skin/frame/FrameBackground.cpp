@@ -1,5 +1,6 @@
 #include "skin/frame/FrameBackground.h"
 
+#include "skin/frame/FrameCanvas.h"
 #include "skin/frame/FrameEntry.h"
 
 #include "skin/core/ColourGeometry.h"
@@ -8,6 +9,11 @@
 
 #include "base/GdiObjects.h"
 #include "gdiplus/Wrappers.h"
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 namespace vendaxo::skin {
 namespace {
@@ -50,6 +56,56 @@ void FillOpaque(HDC dc, const RECT& area, COLORREF colour) {
     FillRect(dc, &area, brush.get());
     // GDI+ draws over these pixels next.
     GdiFlush();
+}
+
+// What the background is painted from; the pixels are left empty.
+PreparedBackground LookOf(const SkinRegistryEntry& entry) {
+    const RECT client = ClientRectOf(entry.window);
+    PreparedBackground look;
+    look.picture = PictureOf(entry);
+    look.mode = ModeOf(entry);
+    look.baseColour = entry.backgroundImage.empty() ? themeBaseColour : entry.baseColour;
+    look.fillColour = entry.fillColour;
+    look.fillAlpha = entry.fillAlpha;
+    look.captionBand = entry.captionBand;
+    look.captionHeight = entry.captionHeight;
+    look.width = client.right;
+    look.height = client.bottom;
+    return look;
+}
+
+bool SameLook(const PreparedBackground& a, const PreparedBackground& b) {
+    const auto fields = [](const PreparedBackground& look) {
+        return std::tie(look.mode, look.baseColour, look.fillColour, look.fillAlpha,
+                        look.captionBand, look.captionHeight, look.width, look.height,
+                        look.picture);
+    };
+    return fields(a) == fields(b);
+}
+
+enum class PixelCopy { FromFrame, IntoFrame };
+
+// Copies the frame picture's 32-bit DIB pixels as they lie in memory; false when the
+// picture has no such pixels or, copying into it, not as many as `pixels`.
+bool CopyFramePixels(HDC frame, std::vector<BYTE>& pixels, PixelCopy direction) {
+    DIBSECTION dib{};
+    if (GetObjectA(GetCurrentObject(frame, OBJ_BITMAP), sizeof(dib), &dib) != sizeof(dib) ||
+        !dib.dsBm.bmBits || dib.dsBm.bmBitsPixel != 32) {
+        return false;
+    }
+    const std::size_t size = static_cast<std::size_t>(dib.dsBm.bmWidthBytes) * dib.dsBm.bmHeight;
+    auto* bits = static_cast<BYTE*>(dib.dsBm.bmBits);
+    // GDI may still hold drawing for these pixels.
+    GdiFlush();
+    if (direction == PixelCopy::FromFrame) {
+        pixels.assign(bits, bits + size);
+        return true;
+    }
+    if (pixels.size() != size) {
+        return false;
+    }
+    std::copy(pixels.begin(), pixels.end(), bits);
+    return true;
 }
 
 void DrawPicture(gdiplus::GraphicsWrapper& graphics, const SkinRegistryEntry& entry,
@@ -99,14 +155,35 @@ void DrawCaptionBand(gdiplus::GraphicsWrapper& graphics, const SkinRegistryEntry
     graphics.FillRectangle(band, 0, 0, client.width, caption);
 }
 
-void StrokeRoundRect(gdiplus::GraphicsWrapper& graphics, float x, float y, float width,
-                     float height, int corner, Argb colour) {
+gdiplus::GraphicsPathWrapper RoundRectOutline(float x, float y, float width, float height,
+                                              int corner) {
     gdiplus::GraphicsPathWrapper path;
     path.CreatePath();
     AddRoundRectPathF(path, x, y, width, height, corner);
-    gdiplus::PenWrapper pen;
-    pen.CreatePen1(colour, 1.0f);
-    graphics.DrawPath(pen, path);
+    return path;
+}
+
+// The border's lines lie within this many pixels of the client edges.
+constexpr int kBorderBand = kOuterCorner + 3;
+
+// The border stroked over the four edge bands one at a time: GDI+ stroking a path works
+// over the path's whole bounds, which here is the whole picture.
+void StrokeInEdgeBands(HDC frame, const RECT& client,
+                       const std::function<void(gdiplus::GraphicsWrapper&)>& stroke) {
+    const LONG band = std::min<LONG>({kBorderBand, client.right / 2, client.bottom / 2});
+    const RECT bands[] = {
+        {0, 0, client.right, band},
+        {0, client.bottom - band, client.right, client.bottom},
+        {0, band, band, client.bottom - band},
+        {client.right - band, band, client.right, client.bottom - band},
+    };
+    for (const RECT& area : bands) {
+        if (area.right > area.left && area.bottom > area.top) {
+            gdiplus::GraphicsWrapper graphics;
+            const FrameCanvas canvas(frame, graphics, area);
+            stroke(graphics);
+        }
+    }
 }
 
 }  // namespace
@@ -148,14 +225,19 @@ std::optional<PicturePlacement> PlacePicture(int mode, float clientWidth, float 
 }
 
 void PaintFrameBackground(gdiplus::GraphicsWrapper& graphics, int registryIndex) {
-    const SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
+    SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
     if (!entry) {
         return;
     }
+    PreparedBackground wanted = LookOf(*entry);
+    PreparedBackground& kept = entry->preparedBackground;
+    const HDC frame = entry->frameDc.get();
+    if (SameLook(kept, wanted) && CopyFramePixels(frame, kept.pixels, PixelCopy::IntoFrame)) {
+        return;
+    }
     const ClientSize client = ClientSizeOf(entry->window);
-    const COLORREF base = entry->backgroundImage.empty() ? themeBaseColour : entry->baseColour;
-    FillOpaque(entry->frameDc.get(), ClientRectOf(entry->window), base);
-    if (!PictureOf(*entry).empty()) {
+    FillOpaque(frame, ClientRectOf(entry->window), wanted.baseColour);
+    if (!wanted.picture.empty()) {
         DrawPicture(graphics, *entry, registryIndex, client);
     }
     if (IsColourGiven(entry->fillColour)) {
@@ -164,6 +246,8 @@ void PaintFrameBackground(gdiplus::GraphicsWrapper& graphics, int registryIndex)
     if (entry->captionBand) {
         DrawCaptionBand(graphics, *entry, client);
     }
+    CopyFramePixels(frame, wanted.pixels, PixelCopy::FromFrame);
+    kept = std::move(wanted);
 }
 
 void PrepareBackgroundImage(int registryIndex, gdiplus::BitmapWrapper& bitmap) {
@@ -194,13 +278,26 @@ void DrawFrameBorder(int registryIndex, gdiplus::GraphicsWrapper& graphics) {
     if (!entry) {
         return;
     }
-    const ClientSize client = ClientSizeOf(entry->window);
-    StrokeRoundRect(graphics, 0, 0, client.width - 1, client.height - 1, kOuterCorner,
-                    RgbToArgb(kBlack, kOuterLineAlpha));
+    const RECT client = ClientRectOf(entry->window);
+    const float width = static_cast<float>(client.right);
+    const float height = static_cast<float>(client.bottom);
+    const gdiplus::GraphicsPathWrapper outer =
+        RoundRectOutline(0, 0, width - 1, height - 1, kOuterCorner);
+    std::optional<gdiplus::GraphicsPathWrapper> inner;
     if (!entry->shadowWindow) {
-        StrokeRoundRect(graphics, 1, 1, client.width - 3, client.height - 3, kInnerCorner,
-                        RgbToArgb(kWhite, kInnerLineAlpha));
+        inner = RoundRectOutline(1, 1, width - 3, height - 3, kInnerCorner);
     }
+    gdiplus::PenWrapper outerPen;
+    outerPen.CreatePen1(RgbToArgb(kBlack, kOuterLineAlpha), 1.0f);
+    gdiplus::PenWrapper innerPen;
+    innerPen.CreatePen1(RgbToArgb(kWhite, kInnerLineAlpha), 1.0f);
+    graphics.Flush();
+    StrokeInEdgeBands(entry->frameDc.get(), client, [&](gdiplus::GraphicsWrapper& band) {
+        band.DrawPath(outerPen, outer);
+        if (inner) {
+            band.DrawPath(innerPen, *inner);
+        }
+    });
 }
 
 }  // namespace vendaxo::skin

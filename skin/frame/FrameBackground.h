@@ -26,7 +26,8 @@ struct PicturePlacement {
 std::optional<PicturePlacement> PlacePicture(int mode, float clientWidth, float clientHeight,
                                              float pictureWidth, float pictureHeight);
 
-// Fills the entry's frameDc: `graphics` is bound to it.
+// Fills the entry's frameDc: `graphics` is bound to it. The entry keeps the painted pixels
+// and copies them again while what they were painted from stays the same.
 void PaintFrameBackground(gdiplus::GraphicsWrapper& graphics, int registryIndex);
 // The window's own picture, else the theme picture, in `bitmap`; mode 4 tiled across the
 // client width with every second copy mirrored.

@@ -6,33 +6,52 @@ namespace vendaxo::skin {
 namespace {
 
 constexpr int kDibBits = 32;
+constexpr int kPixelBytes = 4;
 
 }  // namespace
 
 FrameCanvas::FrameCanvas(HDC dc, gdiplus::GraphicsWrapper& graphics, CanvasPixels pixels)
+    : FrameCanvas(dc, graphics, pixels, std::nullopt) {}
+
+FrameCanvas::FrameCanvas(HDC dc, gdiplus::GraphicsWrapper& graphics, const RECT& area)
+    : FrameCanvas(dc, graphics, CanvasPixels::Opaque, area) {}
+
+FrameCanvas::FrameCanvas(HDC dc, gdiplus::GraphicsWrapper& graphics, CanvasPixels pixels,
+                         const std::optional<RECT>& area)
     : graphics_(graphics) {
     // GDI may still hold drawing for these pixels.
     GdiFlush();
     DIBSECTION dib{};
     const HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
-    if (GetObjectA(bitmap, sizeof(dib), &dib) == sizeof(dib) && dib.dsBm.bmBits &&
-        dib.dsBm.bmBitsPixel == kDibBits) {
-        const int width = dib.dsBm.bmWidth;
-        const int height = dib.dsBm.bmHeight;
+    const bool dibPixels = GetObjectA(bitmap, sizeof(dib), &dib) == sizeof(dib) &&
+                           dib.dsBm.bmBits && dib.dsBm.bmBitsPixel == kDibBits;
+    const RECT whole{0, 0, dib.dsBm.bmWidth, dib.dsBm.bmHeight};
+    RECT part{};
+    if (dibPixels && IntersectRect(&part, &whole, area ? &*area : &whole)) {
         const int rowBytes = dib.dsBm.bmWidthBytes;
         auto* bits = static_cast<BYTE*>(dib.dsBm.bmBits);
         // A bottom-up DIB starts with its last row.
         const bool bottomUp = dib.dsBmih.biHeight > 0;
-        BYTE* firstRow = bottomUp ? bits + static_cast<size_t>(height - 1) * rowBytes : bits;
+        const int firstRowIndex = bottomUp ? dib.dsBm.bmHeight - 1 - part.top : part.top;
+        BYTE* firstPixel = bits + static_cast<ptrdiff_t>(firstRowIndex) * rowBytes +
+                           static_cast<ptrdiff_t>(part.left) * kPixelBytes;
         const int format =
             pixels == CanvasPixels::Opaque ? PixelFormat32bppRGB : PixelFormat32bppPARGB;
-        if (surface_.CreateBitmapFromScan0(width, height, bottomUp ? -rowBytes : rowBytes, format,
-                                           firstRow) &&
+        if (surface_.CreateBitmapFromScan0(part.right - part.left, part.bottom - part.top,
+                                           bottomUp ? -rowBytes : rowBytes, format, firstPixel) &&
             graphics_.GetImageGraphicsContext(surface_)) {
+            if (part.left != 0 || part.top != 0) {
+                graphics_.TranslateWorldTransform(static_cast<float>(-part.left),
+                                                  static_cast<float>(-part.top));
+            }
             return;
         }
     }
     graphics_.CreateFromHDC(dc);
+    if (area) {
+        graphics_.SetClipRectI(area->left, area->top, area->right - area->left,
+                               area->bottom - area->top);
+    }
 }
 
 FrameCanvas::~FrameCanvas() {

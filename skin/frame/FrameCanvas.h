@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 namespace vendaxo::gdiplus {
 class GraphicsWrapper;
 }
@@ -25,11 +27,17 @@ class FrameCanvas {
 public:
     FrameCanvas(HDC dc, gdiplus::GraphicsWrapper& graphics,
                 CanvasPixels pixels = CanvasPixels::Opaque);
+    // Opaque pixels of `area` alone (inside the DC), drawn to in the DC's coordinates: GDI+
+    // works over that area only, not the whole picture.
+    FrameCanvas(HDC dc, gdiplus::GraphicsWrapper& graphics, const RECT& area);
     ~FrameCanvas();
     FrameCanvas(const FrameCanvas&) = delete;
     FrameCanvas& operator=(const FrameCanvas&) = delete;
 
 private:
+    FrameCanvas(HDC dc, gdiplus::GraphicsWrapper& graphics, CanvasPixels pixels,
+                const std::optional<RECT>& area);
+
     gdiplus::GraphicsWrapper& graphics_;
     gdiplus::BitmapWrapper surface_;
 };

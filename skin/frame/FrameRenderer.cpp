@@ -4,7 +4,6 @@
 #include "skin/frame/FrameCanvas.h"
 #include "skin/frame/FrameBackground.h"
 #include "skin/frame/FrameEntry.h"
-#include "skin/frame/FramePictures.h"
 #include "skin/frame/StatusPanelPainting.h"
 
 #include "skin/core/ChildClipping.h"
@@ -19,7 +18,7 @@ constexpr int kRegionCorner = 5;
 
 // Copies a part of the frame picture into a snapshot made to its size.
 PooledMemoryDc Snapshot(HDC frame, int x, int y, int width, int height) {
-    PooledMemoryDc snapshot = BitmapToMemoryDc(width, height, {}, false);
+    PooledMemoryDc snapshot = CreateMemoryDcForRect({0, 0, width, height});
     BitBlt(snapshot.get(), 0, 0, width, height, frame, x, y, SRCCOPY);
     return snapshot;
 }

@@ -27,6 +27,7 @@ void FreeEntryResources(SkinRegistryEntry& entry) {
     entry.captionSnapshotDc.reset();
     entry.statusSnapshotDc.reset();
     entry.backgroundCacheDc.reset();
+    entry.preparedBackground = {};
     RemoveSubclass(window);
 }
 

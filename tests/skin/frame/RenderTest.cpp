@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "skin/core/SkinState.h"
 #include "skin/frame/CaptionButtonMouse.h"
 #include "skin/frame/CaptionPainting.h"
+#include "skin/core/ColourGeometry.h"
+#include "skin/core/RoundRectPath.h"
+#include "skin/frame/FrameBackground.h"
+#include "skin/frame/FrameCanvas.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/FrameRenderer.h"
 #include "skin/frame/SkinWindow.h"
@@ -184,6 +189,146 @@ TEST_F(RenderTest, BorderInnerLineOnlyWithoutShadow) {
     EXPECT_LT(GetBValue(FrameAt(shadowedIndex, 0, 100)), GetBValue(kBase));
     EXPECT_EQ(FrameAt(shadowedIndex, 1, 100), kBase) << "no inner line";
     SkinEntryAt(shadowedIndex)->shadowWindow = nullptr;
+}
+
+// Every pixel of the 32-bit bitmap a memory DC holds, top row first.
+std::vector<std::uint32_t> AllPixels(HDC dc) {
+    const HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
+    BITMAP info{};
+    GetObjectA(bitmap, sizeof(info), &info);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = info.bmWidth;
+    format.bmiHeader.biHeight = -info.bmHeight;  // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(info.bmWidth) * info.bmHeight);
+    GetDIBits(dc, static_cast<HBITMAP>(bitmap), 0, info.bmHeight, pixels.data(), &format,
+              DIB_RGB_COLORS);
+    return pixels;
+}
+
+void StrokeWholeOutline(gdiplus::GraphicsWrapper& graphics, float inset, float width, float height,
+                        int corner, Argb colour) {
+    gdiplus::GraphicsPathWrapper path;
+    path.CreatePath();
+    AddRoundRectPathF(path, inset, inset, width - 1 - 2 * inset, height - 1 - 2 * inset, corner);
+    gdiplus::PenWrapper pen;
+    pen.CreatePen1(colour, 1.0f);
+    graphics.DrawPath(pen, path);
+}
+
+TEST_F(RenderTest, BorderMatchesOneStrokeOfEachWholeOutlineOverAnyPicture) {
+    // Stripes under the border, so that every pixel blends over its own colour.
+    themeImage = DrawPng(64, 64, [](int x, int y) {
+        return 0xFF000000u | static_cast<std::uint32_t>((x * 37 + y * 11) % 256) << 16 |
+               static_cast<std::uint32_t>((x * 5 + y * 53) % 256) << 8 | 0x40u;
+    });
+    themeImageMode = 3;
+    const struct {
+        int width;
+        int height;
+        bool shadowed;
+    } cases[] = {{800, 600, false}, {641, 457, false}, {300, 200, true}, {17, 12, false}};
+    for (const auto& test : cases) {
+        FrameWindow window(0, 0, test.width, test.height);
+        const int index = SkinAndRender(window, NoFrame());
+        SkinRegistryEntry& entry = *SkinEntryAt(index);
+        entry.shadowWindow = test.shadowed ? window.hwnd() : nullptr;  // any window counts
+        const PooledMemoryDc expected = CreateMemoryDcForRect({0, 0, test.width, test.height});
+        BitBlt(expected.get(), 0, 0, test.width, test.height, entry.frameDc.get(), 0, 0, SRCCOPY);
+        {
+            gdiplus::GraphicsWrapper graphics;
+            const FrameCanvas canvas(expected.get(), graphics);
+            const float w = static_cast<float>(test.width);
+            const float h = static_cast<float>(test.height);
+            StrokeWholeOutline(graphics, 0, w, h, 7, RgbToArgb(0, 155));
+            if (!test.shadowed) {
+                StrokeWholeOutline(graphics, 1, w, h, 6, RgbToArgb(0xFFFFFF, 140));
+            }
+        }
+        {
+            gdiplus::GraphicsWrapper graphics;
+            const FrameCanvas canvas(entry.frameDc.get(), graphics);
+            DrawFrameBorder(index, graphics);
+        }
+        entry.shadowWindow = nullptr;
+        // Compared whole: a mismatch would print every pixel.
+        EXPECT_TRUE(AllPixels(entry.frameDc.get()) == AllPixels(expected.get()))
+            << test.width << " x " << test.height;
+    }
+}
+
+TEST_F(RenderTest, TheNextRenderFollowsWhatTheBackgroundIsPaintedFrom) {
+    const base::Bytes red = SolidPng(200, 100, kRedArgb);
+    const base::Bytes halves =
+        DrawPng(200, 100, [](int x, int) { return x < 100 ? kRedArgb : 0xFF0000FFu; });
+    themeBaseColour = kBase;
+    const struct {
+        const char* change;
+        std::function<void(HWND window)> apply;
+        POINT at;
+        COLORREF before;
+        COLORREF after;
+    } cases[] = {
+        {"theme picture",
+         [&](HWND) { themeImage = SolidPng(200, 100, 0xFF00FF00u); },
+         {10, 10},
+         kRed,
+         RGB(0, 255, 0)},
+        {"mode", [](HWND) { themeImageMode = 3; }, {400, 300}, kBase, kRed},
+        {"width of the tiled strip",
+         [](HWND window) {
+             SetWindowPos(window, nullptr, 0, 0, 800, 600,
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+         },
+         {610, 50},
+         CLR_INVALID /* beyond the 400 pixels */,
+         RGB(0, 0, 255)},
+        {"base colour",
+         [](HWND) { themeBaseColour = RGB(0, 200, 0); },
+         {400, 300},
+         kBase,
+         RGB(0, 200, 0)},
+        {"fill colour",
+         [](HWND window) { FrameEntryOf(window)->fillColour = RGB(0, 0, 255); },
+         {400, 300},
+         kBase,
+         RGB(0, 0, 255)},
+    };
+    for (const auto& test : cases) {
+        const bool tiled = std::string(test.change) == "width of the tiled strip";
+        themeBaseColour = kBase;
+        themeImage = tiled ? halves : red;
+        themeImageMode = tiled ? 4 : 0;
+        FrameWindow window(0, 0, tiled ? 400 : 800, 600);
+        const int index = SkinAndRender(window, NoFrame());
+        EXPECT_EQ(FrameAt(index, test.at.x, test.at.y), test.before) << test.change;
+        test.apply(window.hwnd());
+        RenderFrame(index, nullptr, false);
+        EXPECT_EQ(FrameAt(index, test.at.x, test.at.y), test.after) << test.change;
+    }
+}
+
+TEST_F(RenderTest, ASecondRenderOfTheSameLookPaintsTheSamePixels) {
+    themeImage = DrawPng(300, 120, [](int x, int y) {
+        return 0xFF000000u | static_cast<std::uint32_t>(x % 256) << 16 |
+               static_cast<std::uint32_t>(y * 2) << 8 | 0x80u;
+    });
+    themeImageMode = 2;
+    themeBaseColour = kBase;
+    FrameWindow window(0, 0, 500, 400, WS_MINIMIZEBOX);
+    SkinWindowOptions options;
+    options.captionHeight = 60;
+    options.captionBand = true;
+    options.fillColour = RGB(250, 250, 250);
+    options.fillAlpha = 90;
+    options.statusBarHeight = 24;
+    const int index = SkinAndRender(window, options);
+    const std::vector<std::uint32_t> first = AllPixels(SkinEntryAt(index)->frameDc.get());
+    RenderFrame(index, nullptr, false);
+    EXPECT_TRUE(AllPixels(SkinEntryAt(index)->frameDc.get()) == first);
 }
 
 TEST_F(RenderTest, PresentSetsTheRegionAndShowsTheFrameBesideTheChildren) {
