@@ -6,6 +6,7 @@
 // routine addresses are pointer-sized here.
 
 #include "base/Text.h"
+#include "base/UserObjects.h"
 #include "skin/core/MemoryDcPool.h"
 #include "skin/core/NinePartImage.h"
 #include "skin/core/OneBasedList.h"
@@ -378,6 +379,7 @@ struct SkinRegistryEntry {
     CaptionFade captionFadeIn;
     CaptionFade captionFadeOut;
     int captionFadeTimerOn = 0;
+    base::UniqueTimer captionFadeTimer;  // runs until the caption buttons' fades end
     int closeButtonHot = 0;
     HWND shadowWindow = nullptr;
     int shadowDepth = 0;

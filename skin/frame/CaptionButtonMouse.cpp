@@ -22,8 +22,11 @@ UINT_PTR FadeTimerId(HWND window) {
     return reinterpret_cast<UINT_PTR>(window);
 }
 
-void StartCaptionFadeTimer(HWND window) {
-    SetTimer(window, FadeTimerId(window), kCaptionFadeTickMs, nullptr);
+void StartCaptionFadeTimer(SkinRegistryEntry& entry) {
+    if (!entry.captionFadeTimer) {
+        entry.captionFadeTimer =
+            base::UniqueTimer::Start(entry.window, FadeTimerId(entry.window), kCaptionFadeTickMs);
+    }
 }
 
 // One caption button drawn alone, at a glow strength or pressed.
@@ -59,7 +62,9 @@ bool CallPanelCallbackAt(int registryIndex, POINT point,
 }  // namespace
 
 void StopCaptionFadeTimer(HWND window) {
-    KillTimer(window, FadeTimerId(window));
+    if (SkinRegistryEntry* entry = SkinEntryAt(FindSkinEntry(window))) {
+        entry->captionFadeTimer.reset();
+    }
 }
 
 void OnFrameMouseMove(int registryIndex, LPARAM point) {
@@ -77,7 +82,7 @@ void OnFrameMouseMove(int registryIndex, LPARAM point) {
     }
     if (IsInCaptionButtonArea(registryIndex, point)) {
         if (!entry->captionFadeTimerOn) {
-            StartCaptionFadeTimer(window);
+            StartCaptionFadeTimer(*entry);
             entry->captionFadeTimerOn = 1;
         }
     } else {
@@ -145,7 +150,7 @@ void OnCaptionFadeTimer(int registryIndex) {
         entry->captionFadeOut.step >= kCaptionFadeSteps || entry->captionFadeOut.button == 0;
     if (pointerGone && fadeOutDone) {
         entry->captionFadeTimerOn = 0;
-        StopCaptionFadeTimer(entry->window);
+        entry->captionFadeTimer.reset();
         entry->hoveredCaptionButton = 0;
         entry->captionFadeIn = {};
         entry->captionFadeOut = {};

@@ -28,8 +28,8 @@ void OnFrameRightButtonDown(int registryIndex, LPARAM point);
 // Carries out a caption button: close, maximise or restore, minimise, or a callback.
 void CaptionButtonAction(int registryIndex, int button);
 
-// The caption fade timer of a window: a window timer whose id is the window itself. It
-// needs no owner: it goes with its window at the latest.
+// Stops the caption fade timer of a skinned window (a window timer whose id is the window
+// itself, owned by the window's registry entry).
 void StopCaptionFadeTimer(HWND window);
 
 }  // namespace vendaxo::skin

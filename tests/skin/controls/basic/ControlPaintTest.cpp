@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/GdiObjects.h"
 #include "skin/controls/basic/BackgroundBitmaps.h"
 #include "skin/controls/basic/BasicRegistrations.h"
 #include "skin/controls/basic/ComboSkin.h"
@@ -449,9 +450,7 @@ TEST_F(LabelPaintTest, DirtyLabelsDrawAnewCleanOnesComeFromTheCache) {
     host_->entry().active = 0;
     RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     EXPECT_EQ(item.dirty, 0);
-    const HDC windowDc = GetDC(label);
-    EXPECT_EQ(GetPixel(windowDc, 100, 10), kOther);
-    ReleaseDC(label, windowDc);
+    EXPECT_EQ(GetPixel(base::WindowDc::OfClient(label).get(), 100, 10), kOther);
 
     // Under an active owner the erase marks it, and the paint draws it again.
     host_->entry().active = 1;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/GdiObjects.h"
 #include "skin/controls/lists/ContainerProc.h"
 #include "skin/controls/lists/Containers.h"
 #include "skin/controls/lists/ListRegistrations.h"
@@ -157,7 +158,8 @@ TEST_F(ContainerTest, ShowEraseAndTabNotificationsSetTheFaceFlag) {
     EXPECT_EQ(SendMessageA(panel, WM_SHOWWINDOW, TRUE, 0), 0);
     EXPECT_EQ(record.faceDirty, 1);
 
-    const HDC dc = GetDC(panel);
+    const base::WindowDc windowDc = base::WindowDc::OfClient(panel);
+    const HDC dc = windowDc.get();
     record.faceDirty = 0;
     Entry().active = 0;
     EXPECT_EQ(SendMessageA(panel, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
@@ -169,7 +171,6 @@ TEST_F(ContainerTest, ShowEraseAndTabNotificationsSetTheFaceFlag) {
     Entry().moving = 0;
     SendMessageA(panel, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     EXPECT_EQ(record.faceDirty, 1);
-    ReleaseDC(panel, dc);
 
     ContainerItem& tabRecord = Record(tab);
     tabRecord.faceDirty = 0;
@@ -194,7 +195,8 @@ TEST_F(ContainerTest, AListBoxBrushReplacesAndFreesTheOneBefore) {
     SkinContainer(panel);
     const HBITMAP planted = CreateBitmap(4, 4, 1, 32, nullptr);
     WriteHandleProp(list, prop::kKjWtjb, planted);
-    const HDC dc = GetDC(list);
+    const base::WindowDc windowDc = base::WindowDc::OfClient(list);
+    const HDC dc = windowDc.get();
     const auto first = reinterpret_cast<HBRUSH>(SendMessageA(
         panel, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(list)));
     ASSERT_NE(first, nullptr);
@@ -206,7 +208,6 @@ TEST_F(ContainerTest, AListBoxBrushReplacesAndFreesTheOneBefore) {
         panel, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(list)));
     EXPECT_EQ(GetObjectType(first), 0u);
     EXPECT_EQ(GetObjectType(second), static_cast<DWORD>(OBJ_BRUSH));
-    ReleaseDC(list, dc);
     DeleteObject(second);
     WriteProp(list, prop::kKjDxjb, 0);
 }

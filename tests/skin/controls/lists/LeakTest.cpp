@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GdiObjects.h"
 #include "skin/controls/lists/ContainerFaces.h"
 #include "skin/controls/lists/Containers.h"
 #include "skin/controls/lists/GenericControlSkin.h"
@@ -133,12 +134,13 @@ TEST_F(LeakTest, EveryPainterFreesWhatItMakes) {
     vendaxo::test::MemoryCanvas canvas(20, 20);
     ExpectNoLeak("grey icon",
                  [&] { DrawGrayIcon(canvas.dc(), 2, 2, icon, TBSTATE_INDETERMINATE); });
-    const HDC listDc = GetDC(innerList);
-    ExpectNoLeak("list-box brush", [&] {
-        SendMessageA(panelWithList, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(listDc),
-                     reinterpret_cast<LPARAM>(innerList));
-    });
-    ReleaseDC(innerList, listDc);
+    {
+        const base::WindowDc listDc = base::WindowDc::OfClient(innerList);
+        ExpectNoLeak("list-box brush", [&] {
+            SendMessageA(panelWithList, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(listDc.get()),
+                         reinterpret_cast<LPARAM>(innerList));
+        });
+    }
     ExpectNoLeak("hover enter and leave", [&] {
         for (HWND control : {list, trackbar, upDown, ListView_GetHeader(listView)}) {
             Entry().hoveredChildKind = 0;

@@ -1,5 +1,6 @@
 #include "tests/skin/controls/lists/ListsTestSupport.h"
 
+#include "base/GdiObjects.h"
 #include "skin/core/WindowProps.h"
 
 #include <commctrl.h>
@@ -19,15 +20,12 @@ LRESULT CALLBACK ColourWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
                           reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     if (message == WM_PAINT) {
-        PAINTSTRUCT paint{};
-        const HDC dc = BeginPaint(window, &paint);
+        const base::PaintDc paint(window);
         RECT client{};
         GetClientRect(window, &client);
-        const HBRUSH brush =
-            CreateSolidBrush(static_cast<COLORREF>(GetWindowLongPtrA(window, GWLP_USERDATA)));
-        FillRect(dc, &client, brush);
-        DeleteObject(brush);
-        EndPaint(window, &paint);
+        const base::UniqueBrush brush(
+            CreateSolidBrush(static_cast<COLORREF>(GetWindowLongPtrA(window, GWLP_USERDATA))));
+        FillRect(paint.get(), &client, brush.get());
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

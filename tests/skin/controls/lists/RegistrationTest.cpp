@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GdiObjects.h"
 #include "skin/controls/basic/LabelSkin.h"
 #include "skin/controls/lists/ChildSkinning.h"
 #include "skin/controls/lists/Containers.h"
@@ -202,11 +203,11 @@ TEST_F(ListRegistrationTest, OwnerDrawListBoxesAreListBoxesWithAnOwnerDrawStyle)
 
 TEST_F(ListRegistrationTest, ATreeViewKeepsItsFontAndReadsTheSystemTextColour) {
     const HWND tree = Add(WC_TREEVIEWA, TVS_HASLINES, 10, 10, 150, 150);
-    LOGFONTA spec{};
-    spec.lfHeight = -15;
-    lstrcpyA(spec.lfFaceName, "Tahoma");
-    const HFONT font = CreateFontIndirectA(&spec);
-    SendMessageA(tree, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    LOGFONTA logFont{};
+    logFont.lfHeight = -15;
+    lstrcpyA(logFont.lfFaceName, "Tahoma");
+    const base::UniqueFont font(CreateFontIndirectA(&logFont));
+    SendMessageA(tree, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     SkinListControls(Index(), Host());
 
     const ListControlItem& item = *Entry().listControlItems.At(PropOf(tree, prop::kHwLbId));
@@ -217,7 +218,6 @@ TEST_F(ListRegistrationTest, ATreeViewKeepsItsFontAndReadsTheSystemTextColour) {
     EXPECT_EQ(item.hoverHighlightColour, 0xFF8800u);
     EXPECT_EQ(item.selectionHighlightColour, 0xFF8800u);
     EXPECT_EQ(static_cast<COLORREF>(SendMessageA(tree, TVM_GETLINECOLOR, 0, 0)), 0x808080u);
-    DeleteObject(font);
 }
 
 TEST_F(ListRegistrationTest, IpFieldsAreSubclassedWhileTheirEditsKeepTheirOwnProcedures) {
