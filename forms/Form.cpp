@@ -164,7 +164,7 @@ bool Form::RouteNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
                            : RouteControlCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
     }
     if (message == WM_NOTIFY) {
-        return RouteNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        return RouteNotify(*reinterpret_cast<const NMHDR*>(lParam), result);
     }
     return false;
 }
@@ -207,10 +207,15 @@ bool Form::RouteControlCommand(HWND sender, WORD code) {
     }
 }
 
-bool Form::RouteNotify(const NMHDR& header) {
+bool Form::RouteNotify(const NMHDR& header, LRESULT& result) {
     ControlRecord* control = FindByHandle(header.hwndFrom);
     if (!control || control->isWindow) {
         return false;
+    }
+    if (control->definition.kind == ControlKind::ListView && header.code == LVN_DELETEALLITEMS) {
+        // No event follows a row's removal: emptying a list needs no notice per row.
+        result = TRUE;
+        return true;
     }
     if (control->definition.kind == ControlKind::ListView && header.code == NM_RCLICK) {
         Raise(*control, Event::RightClick);

@@ -80,7 +80,7 @@ private:
     std::string CreateControl(ControlRecord& control);
     bool RouteMenuCommand(WPARAM wParam);
     bool RouteControlCommand(HWND sender, WORD code);
-    bool RouteNotify(const NMHDR& header);
+    bool RouteNotify(const NMHDR& header, LRESULT& result);
 
     ControlRecord window_;
     DWORD windowStyle_ = 0;

@@ -3,6 +3,7 @@
 #include "base/UserObjects.h"
 #include "skin/core/LockScope.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -80,24 +81,36 @@ LRESULT CALLBACK WatchWindowLifetimes(int code, WPARAM wParam, LPARAM lParam);
 class PropertyMirror {
 public:
     LONG_PTR Value(HWND window, const char* name) const {
+        LONG_PTR value = 0;
+        Values(window, &name, &value, 1);
+        return value;
+    }
+
+    // Unset names read 0.
+    void Values(HWND window, const char* const* names, LONG_PTR* values, std::size_t count) const {
+        std::fill(values, values + count, 0);
         if (window == nullptr) {
-            return 0;
+            return;
         }
         {
             SharedLock guard(lock_);
             const auto found = windows_.find(window);
             if (found != windows_.end() && OwnedByThread(window, found->second.thread)) {
-                const WindowValues::NamedValue* named = found->second.Find(name);
-                return named ? named->value : 0;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const WindowValues::NamedValue* named = found->second.Find(names[i]);
+                    values[i] = named ? named->value : 0;
+                }
+                return;
             }
         }
         // Windows of other processes are never mirrored (the skin writes to none).
         DWORD process = 0;
         GetWindowThreadProcessId(window, &process);
         if (process != 0 && process != GetCurrentProcessId()) {
-            return reinterpret_cast<LONG_PTR>(GetPropA(window, name));
+            for (std::size_t i = 0; i < count; ++i) {
+                values[i] = reinterpret_cast<LONG_PTR>(GetPropA(window, names[i]));
+            }
         }
-        return 0;
     }
 
     void Store(HWND window, const char* name, LONG_PTR value) {
@@ -180,6 +193,10 @@ LRESULT CALLBACK WatchWindowLifetimes(int code, WPARAM wParam, LPARAM lParam) {
 
 LONG_PTR ReadProp(HWND window, const char* name) {
     return Mirror().Value(window, name);
+}
+
+void ReadProps(HWND window, const char* const* names, LONG_PTR* values, std::size_t count) {
+    Mirror().Values(window, names, values, count);
 }
 
 void WriteProp(HWND window, const char* name, LONG_PTR value) {

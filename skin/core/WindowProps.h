@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstddef>
 
 namespace vendaxo::skin::prop {
@@ -64,6 +65,9 @@ namespace vendaxo::skin {
 // from the mirror, so no message pays a round trip to the window server. A window's
 // values go with the window. Safe from any thread of the process.
 LONG_PTR ReadProp(HWND window, const char* name);
+// Several values of one window read together, with one look into the mirror: a window
+// procedure that needs three of them per message pays for one.
+void ReadProps(HWND window, const char* const* names, LONG_PTR* values, std::size_t count);
 void WriteProp(HWND window, const char* name, LONG_PTR value);
 void RemoveSkinProp(HWND window, const char* name);
 
@@ -79,6 +83,13 @@ inline int ReadNumberProp(HWND window, const char* name) {
 template <typename Handle>
 Handle ReadHandleProp(HWND window, const char* name) {
     return reinterpret_cast<Handle>(ReadProp(window, name));
+}
+
+template <std::size_t Count>
+std::array<LONG_PTR, Count> ReadProps(HWND window, const std::array<const char*, Count>& names) {
+    std::array<LONG_PTR, Count> values{};
+    ReadProps(window, names.data(), values.data(), Count);
+    return values;
 }
 
 template <typename Handle>

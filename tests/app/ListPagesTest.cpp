@@ -2,6 +2,8 @@
 // column rules, and deleting an upgrade task through the list's menu.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include "base/KernelHandles.h"
 #include "base/UserObjects.h"
 #include "forms/Controls.h"
@@ -21,6 +23,11 @@ using ListTest = MainWindowTest;
 // The window's own visible bit, whichever page shows.
 bool HasVisibleStyle(std::uint32_t list) {
     return (GetWindowLongPtrA(forms::ControlHandle(Ctl(list)), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+bool SelectsFullRows(std::uint32_t list) {
+    const HWND window = forms::ControlHandle(Ctl(list));
+    return (SendMessageA(window, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_FULLROWSELECT) != 0;
 }
 
 int LeftOf(std::uint32_t list) {
@@ -149,6 +156,14 @@ TEST_F(ListTest, APageOfFiveThousandRowsFillsTheList) {
     EXPECT_EQ(rows[4999][0], "5000");
     EXPECT_EQ(rows[4999][1], "a4999");
     EXPECT_TRUE(HasVisibleStyle(超级列表框2));
+    EXPECT_TRUE(SelectsFullRows(超级列表框2)) << "given back after the rows are in";
+
+    // The next click hides the list and fills it again: full rows stay selected.
+    Server().server().Enqueue(Utf8Reply(service::SendRecordsPage(records)));
+    Click(按钮26);
+    EXPECT_FALSE(HasVisibleStyle(超级列表框2));
+    EXPECT_EQ(Rows(超级列表框2).size(), 5000u);
+    EXPECT_TRUE(SelectsFullRows(超级列表框2));
 }
 
 std::string UpgradeRow(const char* state, int id1, int id2) {

@@ -332,6 +332,36 @@ TEST_F(FormWindow, NotificationsReachTheirHandlersThroughEveryKindOfParent) {
     EXPECT_GT(Events("paint"), before);
 }
 
+// Delete notifications of list views that reach a window procedure of this thread.
+struct DeleteNotices {
+    int all = 0;
+    int perRow = 0;
+};
+DeleteNotices deleteNotices;
+
+LRESULT CALLBACK CountDeleteNotices(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->message == WM_NOTIFY) {
+        const auto* header = reinterpret_cast<const NMHDR*>(sent->lParam);
+        deleteNotices.all += header->code == static_cast<UINT>(LVN_DELETEALLITEMS) ? 1 : 0;
+        deleteNotices.perRow += header->code == static_cast<UINT>(LVN_DELETEITEM) ? 1 : 0;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(FormWindow, EmptyingAListAsksForNoNoticePerRow) {
+    SetProperty(Id(kListView), kRows, ListRows(20, {"cell"}));
+    deleteNotices = {};
+    const HHOOK hook =
+        SetWindowsHookExA(WH_CALLWNDPROC, &CountDeleteNotices, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    SetProperty(Id(kListView), kRows, ListRows{});
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(ListRowCount(Id(kListView)), 0);
+    EXPECT_EQ(deleteNotices.all, 1);
+    EXPECT_EQ(deleteNotices.perRow, 0);
+}
+
 bool menuItemChosen = false;
 
 // Chooses the first item with the keyboard once a popup menu is open.

@@ -115,8 +115,9 @@ void SyncVisibility(HWND control, HWND overlay, bool hasBar, bool isEdit, int sh
     }
 }
 
+// A hidden overlay stays where it is: the synchronisation that shows it again moves it.
 void MoveOverBar(HWND control, HWND overlay, LONG objectId) {
-    if (!overlay) {
+    if (!overlay || !IsVisibleStyle(overlay)) {
         return;
     }
     const RECT bar = BarInParent(control, objectId);

@@ -192,10 +192,12 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
             DockChildPanels(container.owner, container.index);
             break;
         case WM_NOTIFY:
+            // Marks and invalidations only, which run no window's code: list views send
+            // one of these for every row they add.
             OnNotify(lParam);
-            break;
+            return PassOnUntouched(container, window, message, wParam, lParam);
         default:
-            break;
+            return PassOnUntouched(container, window, message, wParam, lParam);
     }
     return PassOn(window, message, wParam, lParam);
 }

@@ -158,7 +158,7 @@ LRESULT CALLBACK GenericControlProc(HWND window, UINT message, WPARAM wParam, LP
             }
             break;
         default:
-            break;
+            return PassOnUntouched(control, window, message, wParam, lParam);
     }
     return PassOn(window, message, wParam, lParam);
 }

@@ -58,8 +58,8 @@ void SkinGenericControl(HWND window, std::optional<COLORREF> colourKey,
     item->fontStyle = font.style;
     item->dropButtonOverlay = dropButtonOverlay;
     item->colourKey = colourKey.value_or(GetSysColor(COLOR_BTNFACE));
-    item->previousProc = LinkSkinnedControl(window, &GenericControlProc, registryIndex, index,
-                                            kGenericLinks, prop::kKjHProc);
+    item->previousProc =
+        LinkSkinnedControl(window, &GenericControlProc, registryIndex, index, kGenericLinks);
     if (FindWindowExA(window, nullptr, nullptr, nullptr)) {
         SkinContainer(window, 0, containerFillColour, containerFillAlpha);
     }

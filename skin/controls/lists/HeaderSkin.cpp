@@ -269,7 +269,7 @@ LRESULT CALLBACK HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         default:
             // WM_NCDESTROY among them: the image list belongs to whoever gave it to the
             // header, which may still use it.
-            break;
+            return PassOnUntouched(header, window, message, wParam, lParam);
     }
     return CallPreviousProcedure(window, message, wParam, lParam);
 }

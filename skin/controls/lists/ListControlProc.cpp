@@ -229,7 +229,7 @@ LRESULT CALLBACK ListControlProc(HWND window, UINT message, WPARAM wParam, LPARA
             ClearHotScrollPart(window);
             break;
         default:
-            break;
+            return PassOnUntouched(list, window, message, wParam, lParam);
     }
     return PassOn(window, message, wParam, lParam);
 }

@@ -5,11 +5,11 @@
 namespace vendaxo::skin {
 
 WNDPROC LinkSkinnedControl(HWND control, WNDPROC procedure, int registryIndex, int listIndex,
-                           RecordLinks links, const char* previousProperty) {
-    SubclassWindow(control, procedure, previousProperty);
+                           RecordLinks links) {
+    SubclassWindow(control, procedure, links.previous);
     WriteProp(control, links.index, listIndex);
     WriteProp(control, links.owner, registryIndex);
-    return PreviousProcedure(control, previousProperty);
+    return PreviousProcedure(control, links.previous);
 }
 
 }  // namespace vendaxo::skin

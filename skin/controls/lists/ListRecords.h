@@ -22,6 +22,8 @@ struct RecordRef {
     Item* item = nullptr;
     int owner = 0;  // registry index
     int index = 0;  // index in the kind's list
+    // The window's previous procedure, read together with the links by OwnRecord.
+    WNDPROC previous = nullptr;
 
     explicit operator bool() const { return item != nullptr; }
 };
@@ -37,23 +39,37 @@ RecordRef<Item> RecordAt(int owner, int index, RecordList<Item> list) {
     return {entry, item, owner, index};
 }
 
-// Where a control keeps its links: Hw_ for most kinds, Kj_ for generic controls.
+// Where a control keeps its links and its previous procedure: Hw_ for most kinds, Kj_
+// for generic controls.
 struct RecordLinks {
     const char* owner;
     const char* index;
+    const char* previous;
 };
-inline constexpr RecordLinks kSkinLinks{prop::kHwFuId, prop::kHwLbId};
-inline constexpr RecordLinks kGenericLinks{prop::kKjFuId, prop::kKjLbId};
+inline constexpr RecordLinks kSkinLinks{prop::kHwFuId, prop::kHwLbId, prop::kHwHProc};
+inline constexpr RecordLinks kGenericLinks{prop::kKjFuId, prop::kKjLbId, prop::kKjHProc};
 
-// The window's own record, named by its properties.
+// The window's own record, named by its properties, and its previous procedure: one
+// read of the mirror, as a procedure runs this for every message.
 template <typename Item>
 RecordRef<Item> OwnRecord(HWND window, RecordList<Item> list, RecordLinks links = kSkinLinks) {
-    RecordRef<Item> ref =
-        RecordAt(ReadNumberProp(window, links.owner), ReadNumberProp(window, links.index), list);
+    const auto [owner, index, previous] =
+        ReadProps<3>(window, {links.owner, links.index, links.previous});
+    RecordRef<Item> ref = RecordAt(static_cast<int>(owner), static_cast<int>(index), list);
     if (!ref || ref.item->window != window) {
         return {};
     }
+    ref.previous = reinterpret_cast<WNDPROC>(previous);
     return ref;
+}
+
+// Hands a message that no handler touched to the previous procedure read with the
+// record: nothing has run since, so the record's reading still holds.
+template <typename Item>
+LRESULT PassOnUntouched(const RecordRef<Item>& ref, HWND window, UINT message, WPARAM wParam,
+                        LPARAM lParam) {
+    return ref.previous ? CallWindowProcA(ref.previous, window, message, wParam, lParam)
+                        : DefWindowProcA(window, message, wParam, lParam);
 }
 
 template <typename Item>
@@ -74,9 +90,8 @@ Item* TakeRecordFor(OneBasedList<Item>& list, HWND window, int& index) {
 }
 
 // Installs the kind's procedure and links the control to its record (Hw_lbID, Hw_FuID;
-// the previous procedure goes into Hw_hProc). Returns the previous procedure.
+// the previous procedure goes into Hw_hProc, or the links' own). Returns the previous procedure.
 WNDPROC LinkSkinnedControl(HWND control, WNDPROC procedure, int registryIndex, int listIndex,
-                           RecordLinks links = kSkinLinks,
-                           const char* previousProperty = prop::kHwHProc);
+                           RecordLinks links = kSkinLinks);
 
 }  // namespace vendaxo::skin

@@ -78,7 +78,7 @@ LRESULT CALLBACK ProgressBarProc(HWND window, UINT message, WPARAM wParam, LPARA
             OnTimer(window, *bar.item);
             break;
         default:
-            break;
+            return PassOnUntouched(bar, window, message, wParam, lParam);
     }
     return CallPreviousProcedure(window, message, wParam, lParam);
 }

@@ -137,7 +137,7 @@ LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             }
             return 1;
         default:
-            break;
+            return PassOnUntouched(trackbar, window, message, wParam, lParam);
     }
     return CallPreviousProcedure(window, message, wParam, lParam);
 }

@@ -153,7 +153,7 @@ LRESULT CALLBACK UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         case WM_NCPAINT:
             return 1;
         default:
-            break;
+            return PassOnUntouched(upDown, window, message, wParam, lParam);
     }
     return CallPreviousProcedure(window, message, wParam, lParam);
 }

@@ -36,6 +36,12 @@ TEST(WindowProps, AWrittenValueReadsBackFromTheMirrorAndTheRealProperty) {
     EXPECT_EQ(ReadHandleProp<HWND>(window, prop::kYyckGlck), window);
     EXPECT_EQ(ReadProp(window, "HW_LBID"), 3) << "names compare as atoms do";
     EXPECT_EQ(ReadProp(window, prop::kHwFuId), 0) << "never set";
+    const auto together =
+        ReadProps<4>(window, {prop::kHwLbId, prop::kHwFuId, "hw_hproc", prop::kYyckGlck});
+    EXPECT_EQ(together[0], 3);
+    EXPECT_EQ(together[1], 0) << "never set";
+    EXPECT_EQ(together[2], wide);
+    EXPECT_EQ(together[3], reinterpret_cast<LONG_PTR>(window));
 
     WriteProp(window, prop::kHwLbId, 4);
     EXPECT_EQ(ReadProp(window, prop::kHwLbId), 4);
@@ -87,6 +93,9 @@ TEST(WindowProps, ValuesLastUntilTheLastMessageAndGoWithTheWindowAndItsChildren)
     for (HWND window : {parent.hwnd(), child, grandchild}) {
         EXPECT_EQ(ReadProp(window, prop::kHwLbId), 0);
         EXPECT_EQ(ReadProp(window, prop::kHwFuId), 0);
+        const auto together = ReadProps<2>(window, {prop::kHwLbId, prop::kHwFuId});
+        EXPECT_EQ(together[0], 0);
+        EXPECT_EQ(together[1], 0);
         EXPECT_EQ(RealProp(window, prop::kHwLbId), 0);
     }
     // The next window of this thread clears out every window that is gone.
