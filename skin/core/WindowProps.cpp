@@ -57,6 +57,13 @@ struct WindowValues {
             values.push_back({name, value});
         }
     }
+    // Unset names read 0.
+    void Read(const char* const* names, LONG_PTR* out, std::size_t count) const {
+        for (std::size_t i = 0; i < count; ++i) {
+            const NamedValue* named = Find(names[i]);
+            out[i] = named ? named->value : 0;
+        }
+    }
     void Erase(const char* name) {
         const std::size_t index = IndexOf(name);
         if (index < values.size()) {
@@ -96,10 +103,7 @@ public:
             SharedLock guard(lock_);
             const auto found = windows_.find(window);
             if (found != windows_.end() && OwnedByThread(window, found->second.thread)) {
-                for (std::size_t i = 0; i < count; ++i) {
-                    const WindowValues::NamedValue* named = found->second.Find(names[i]);
-                    values[i] = named ? named->value : 0;
-                }
+                found->second.Read(names, values, count);
                 return;
             }
         }
@@ -110,6 +114,18 @@ public:
             for (std::size_t i = 0; i < count; ++i) {
                 values[i] = reinterpret_cast<LONG_PTR>(GetPropA(window, names[i]));
             }
+        }
+    }
+
+    // For a window that lives and belongs to the calling thread: values kept for it on
+    // this thread are its own (a new window with the handle value clears them).
+    void ValuesOfLiveWindow(HWND window, const char* const* names, LONG_PTR* values,
+                            std::size_t count) const {
+        std::fill(values, values + count, 0);
+        SharedLock guard(lock_);
+        const auto found = windows_.find(window);
+        if (found != windows_.end() && found->second.thread == GetCurrentThreadId()) {
+            found->second.Read(names, values, count);
         }
     }
 
@@ -197,6 +213,11 @@ LONG_PTR ReadProp(HWND window, const char* name) {
 
 void ReadProps(HWND window, const char* const* names, LONG_PTR* values, std::size_t count) {
     Mirror().Values(window, names, values, count);
+}
+
+void ReadOwnWindowProps(HWND window, const char* const* names, LONG_PTR* values,
+                        std::size_t count) {
+    Mirror().ValuesOfLiveWindow(window, names, values, count);
 }
 
 void WriteProp(HWND window, const char* name, LONG_PTR value) {

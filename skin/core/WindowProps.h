@@ -68,6 +68,11 @@ LONG_PTR ReadProp(HWND window, const char* name);
 // Several values of one window read together, with one look into the mirror: a window
 // procedure that needs three of them per message pays for one.
 void ReadProps(HWND window, const char* const* names, LONG_PTR* values, std::size_t count);
+// The same, for a window procedure reading its own window when a message arrives,
+// before it has run anything: the window lives and belongs to the calling thread then,
+// so the mirror need not ask the window manager who owns it (a read of any other
+// window, or one after code that may have destroyed it, goes through ReadProps).
+void ReadOwnWindowProps(HWND window, const char* const* names, LONG_PTR* values, std::size_t count);
 void WriteProp(HWND window, const char* name, LONG_PTR value);
 void RemoveSkinProp(HWND window, const char* name);
 

@@ -92,8 +92,12 @@ int HitTest(HWND control, LPARAM screenPoint, bool vertical) {
     return kNoScrollPart;
 }
 
+// Showing a shown window still costs a trip through the window manager; every
+// synchronisation would pay it.
 void ShowOverlay(HWND overlay, bool show) {
-    ShowWindow(overlay, show ? SW_SHOWNA : SW_HIDE);
+    if (IsVisibleStyle(overlay) != show) {
+        ShowWindow(overlay, show ? SW_SHOWNA : SW_HIDE);
+    }
 }
 
 // An edit's overlay follows the edit's visibility; a list control's follows `show`

@@ -150,7 +150,7 @@ void OnNotify(LPARAM lParam) {
 }  // namespace
 
 LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const ContainerRef container = FindContainer(window);
+    const ContainerRef container = RecordOnArrival(window, &SkinRegistryEntry::containerItems);
     if (!container) {
         return PassOn(window, message, wParam, lParam);
     }

@@ -123,7 +123,8 @@ LRESULT OnPaint(HWND window, const GenericRef& control, WPARAM wParam, LPARAM lP
 }  // namespace
 
 LRESULT CALLBACK GenericControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const GenericRef control = FindGeneric(window);
+    const GenericRef control =
+        RecordOnArrival(window, &SkinRegistryEntry::genericControlItems, kGenericLinks);
     if (!control) {
         return PassOn(window, message, wParam, lParam);
     }

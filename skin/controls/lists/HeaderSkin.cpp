@@ -234,7 +234,7 @@ void SkinHeaders(int registryIndex, HWND parent) {
 }
 
 LRESULT CALLBACK HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const HeaderRef header = OwnRecord(window, &SkinRegistryEntry::headerItems);
+    const HeaderRef header = RecordOnArrival(window, &SkinRegistryEntry::headerItems);
     if (!header) {
         return CallPreviousProcedure(window, message, wParam, lParam);
     }

@@ -166,7 +166,7 @@ void SyncOverlays(const ListRef& list, int show) {
 }  // namespace
 
 LRESULT CALLBACK ListControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const ListRef list = FindList(window);
+    const ListRef list = RecordOnArrival(window, &SkinRegistryEntry::listControlItems);
     if (!list) {
         return PassOn(window, message, wParam, lParam);
     }

@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include <array>
+
 namespace vendaxo::skin {
 
 template <typename Item>
@@ -49,18 +51,36 @@ struct RecordLinks {
 inline constexpr RecordLinks kSkinLinks{prop::kHwFuId, prop::kHwLbId, prop::kHwHProc};
 inline constexpr RecordLinks kGenericLinks{prop::kKjFuId, prop::kKjLbId, prop::kKjHProc};
 
-// The window's own record, named by its properties, and its previous procedure: one
-// read of the mirror, as a procedure runs this for every message.
+// The record that the links (owner, index, previous procedure, in that order) name,
+// when it is the window's.
 template <typename Item>
-RecordRef<Item> OwnRecord(HWND window, RecordList<Item> list, RecordLinks links = kSkinLinks) {
-    const auto [owner, index, previous] =
-        ReadProps<3>(window, {links.owner, links.index, links.previous});
-    RecordRef<Item> ref = RecordAt(static_cast<int>(owner), static_cast<int>(index), list);
+RecordRef<Item> RecordNamedBy(HWND window, RecordList<Item> list,
+                              const std::array<LONG_PTR, 3>& links) {
+    RecordRef<Item> ref = RecordAt(static_cast<int>(links[0]), static_cast<int>(links[1]), list);
     if (!ref || ref.item->window != window) {
         return {};
     }
-    ref.previous = reinterpret_cast<WNDPROC>(previous);
+    ref.previous = reinterpret_cast<WNDPROC>(links[2]);
     return ref;
+}
+
+// The window's own record, named by its properties, and its previous procedure, in one
+// read of the mirror.
+template <typename Item>
+RecordRef<Item> OwnRecord(HWND window, RecordList<Item> list, RecordLinks links = kSkinLinks) {
+    return RecordNamedBy(window, list,
+                         ReadProps<3>(window, {links.owner, links.index, links.previous}));
+}
+
+// The same, for a procedure as one of its window's messages arrives, before anything
+// ran: it runs for every message, and its window lives then (see ReadOwnWindowProps).
+template <typename Item>
+RecordRef<Item> RecordOnArrival(HWND window, RecordList<Item> list,
+                                RecordLinks links = kSkinLinks) {
+    std::array<LONG_PTR, 3> values{};
+    const std::array<const char*, 3> names{links.owner, links.index, links.previous};
+    ReadOwnWindowProps(window, names.data(), values.data(), values.size());
+    return RecordNamedBy(window, list, values);
 }
 
 // Hands a message that no handler touched to the previous procedure read with the

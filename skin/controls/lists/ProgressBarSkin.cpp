@@ -50,7 +50,7 @@ void SkinProgressBars(int registryIndex, HWND parent) {
 }
 
 LRESULT CALLBACK ProgressBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const ProgressBarRef bar = OwnRecord(window, &SkinRegistryEntry::progressBarItems);
+    const ProgressBarRef bar = RecordOnArrival(window, &SkinRegistryEntry::progressBarItems);
     if (!bar) {
         return CallPreviousProcedure(window, message, wParam, lParam);
     }

@@ -106,7 +106,7 @@ void SkinTrackbars(int registryIndex, HWND parent) {
 }
 
 LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const TrackbarRef trackbar = OwnRecord(window, &SkinRegistryEntry::trackbarItems);
+    const TrackbarRef trackbar = RecordOnArrival(window, &SkinRegistryEntry::trackbarItems);
     if (!trackbar) {
         return CallPreviousProcedure(window, message, wParam, lParam);
     }

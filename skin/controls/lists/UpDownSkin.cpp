@@ -120,7 +120,7 @@ void SkinUpDowns(int registryIndex, HWND parent) {
 }
 
 LRESULT CALLBACK UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const UpDownRef upDown = OwnRecord(window, &SkinRegistryEntry::upDownItems);
+    const UpDownRef upDown = RecordOnArrival(window, &SkinRegistryEntry::upDownItems);
     if (!upDown) {
         return CallPreviousProcedure(window, message, wParam, lParam);
     }
