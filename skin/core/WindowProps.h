@@ -97,6 +97,14 @@ std::array<LONG_PTR, Count> ReadProps(HWND window, const std::array<const char*,
     return values;
 }
 
+template <std::size_t Count>
+std::array<LONG_PTR, Count> ReadOwnWindowProps(HWND window,
+                                               const std::array<const char*, Count>& names) {
+    std::array<LONG_PTR, Count> values{};
+    ReadOwnWindowProps(window, names.data(), values.data(), Count);
+    return values;
+}
+
 template <typename Handle>
 void WriteHandleProp(HWND window, const char* name, Handle value) {
     WriteProp(window, name, reinterpret_cast<LONG_PTR>(value));

@@ -4,6 +4,7 @@
 #include "skin/frame/FrameEntry.h"
 
 #include "skin/core/ColourGeometry.h"
+#include "skin/core/DibSection.h"
 #include "skin/core/RoundRectPath.h"
 #include "skin/core/SkinState.h"
 
@@ -89,8 +90,7 @@ enum class PixelCopy { FromFrame, IntoFrame };
 // picture has no such pixels or, copying into it, not as many as `pixels`.
 bool CopyFramePixels(HDC frame, std::vector<BYTE>& pixels, PixelCopy direction) {
     DIBSECTION dib{};
-    if (GetObjectA(GetCurrentObject(frame, OBJ_BITMAP), sizeof(dib), &dib) != sizeof(dib) ||
-        !dib.dsBm.bmBits || dib.dsBm.bmBitsPixel != 32) {
+    if (!Find32BitSection(frame, dib)) {
         return false;
     }
     const std::size_t size = static_cast<std::size_t>(dib.dsBm.bmWidthBytes) * dib.dsBm.bmHeight;

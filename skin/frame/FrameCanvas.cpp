@@ -1,11 +1,12 @@
 #include "skin/frame/FrameCanvas.h"
 
+#include "skin/core/DibSection.h"
+
 #include "gdiplus/Graphics.h"
 
 namespace vendaxo::skin {
 namespace {
 
-constexpr int kDibBits = 32;
 constexpr int kPixelBytes = 4;
 
 }  // namespace
@@ -22,9 +23,7 @@ FrameCanvas::FrameCanvas(HDC dc, gdiplus::GraphicsWrapper& graphics, CanvasPixel
     // GDI may still hold drawing for these pixels.
     GdiFlush();
     DIBSECTION dib{};
-    const HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
-    const bool dibPixels = GetObjectA(bitmap, sizeof(dib), &dib) == sizeof(dib) &&
-                           dib.dsBm.bmBits && dib.dsBm.bmBitsPixel == kDibBits;
+    const bool dibPixels = Find32BitSection(dc, dib);
     const RECT whole{0, 0, dib.dsBm.bmWidth, dib.dsBm.bmHeight};
     RECT part{};
     if (dibPixels && IntersectRect(&part, &whole, area ? &*area : &whole)) {

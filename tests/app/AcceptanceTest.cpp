@@ -229,15 +229,24 @@ void NoteQuestionBox(HWND box) {
     seen.hasShadow = std::string(shadowClass) == "yinyWindow";
 }
 
-// Runs inside the question's modal loop: looks at the box, then answers No.
-void CALLBACK WatchForQuestion(HWND, UINT, UINT_PTR timer, DWORD) {
+// The question box once it is open, looked at, with the watching timer ended; null
+// while it is not open yet.
+HWND TakeQuestionBox(UINT_PTR timer) {
     HWND box = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), FindQuestionBox, reinterpret_cast<LPARAM>(&box));
+    if (box) {
+        KillTimer(nullptr, timer);
+        NoteQuestionBox(box);
+    }
+    return box;
+}
+
+// Runs inside the question's modal loop: looks at the box, then answers No.
+void CALLBACK WatchForQuestion(HWND, UINT, UINT_PTR timer, DWORD) {
+    const HWND box = TakeQuestionBox(timer);
     if (!box) {
         return;
     }
-    KillTimer(nullptr, timer);
-    NoteQuestionBox(box);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(box, IDNO)));
 }
@@ -245,13 +254,10 @@ void CALLBACK WatchForQuestion(HWND, UINT, UINT_PTR timer, DWORD) {
 // Runs inside the question's modal loop: moves the focus to No, as Tab would, and
 // answers with Enter.
 void CALLBACK AnswerNoWithEnter(HWND, UINT, UINT_PTR timer, DWORD) {
-    HWND box = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindQuestionBox, reinterpret_cast<LPARAM>(&box));
+    const HWND box = TakeQuestionBox(timer);
     if (!box) {
         return;
     }
-    KillTimer(nullptr, timer);
-    NoteQuestionBox(box);
     const HWND no = GetDlgItem(box, IDNO);
     SendMessageA(box, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(no), TRUE);
     questionSeen.noCodeAfterFocus = SendMessageA(no, WM_GETDLGCODE, 0, 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/Com.h"
+#include "base/UserObjects.h"
 #include "forms/Controls.h"
 #include "forms/Program.h"
 #include "forms/Properties.h"
@@ -352,11 +353,12 @@ LRESULT CALLBACK CountDeleteNotices(int code, WPARAM wParam, LPARAM lParam) {
 TEST_F(FormWindow, EmptyingAListAsksForNoNoticePerRow) {
     SetProperty(Id(kListView), kRows, ListRows(20, {"cell"}));
     deleteNotices = {};
-    const HHOOK hook =
-        SetWindowsHookExA(WH_CALLWNDPROC, &CountDeleteNotices, nullptr, GetCurrentThreadId());
-    ASSERT_NE(hook, nullptr);
-    SetProperty(Id(kListView), kRows, ListRows{});
-    UnhookWindowsHookEx(hook);
+    {
+        const base::UniqueHook hook(
+            SetWindowsHookExA(WH_CALLWNDPROC, &CountDeleteNotices, nullptr, GetCurrentThreadId()));
+        ASSERT_TRUE(hook);
+        SetProperty(Id(kListView), kRows, ListRows{});
+    }
     EXPECT_EQ(ListRowCount(Id(kListView)), 0);
     EXPECT_EQ(deleteNotices.all, 1);
     EXPECT_EQ(deleteNotices.perRow, 0);

@@ -1,16 +1,8 @@
 #include "skin/controls/basic/DcGraphics.h"
 
+#include "skin/core/DibSection.h"
+
 namespace vendaxo::skin {
-namespace {
-
-// The DIB section selected into the DC, when it is a 32-bit one.
-bool Find32BitSection(HDC dc, DIBSECTION& section) {
-    const auto bitmap = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
-    return bitmap && GetObject(bitmap, sizeof(section), &section) == sizeof(section) &&
-           section.dsBm.bmBitsPixel == 32 && section.dsBm.bmBits != nullptr;
-}
-
-}  // namespace
 
 DcGraphics::DcGraphics(HDC dc) {
     DIBSECTION section{};

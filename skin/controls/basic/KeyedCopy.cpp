@@ -1,6 +1,7 @@
 #include "skin/controls/basic/KeyedCopy.h"
 
 #include "base/GdiObjects.h"
+#include "skin/core/DibSection.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,10 +15,8 @@ namespace {
 class DibPixels {
 public:
     explicit DibPixels(HDC dc) {
-        const auto bitmap = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
         DIBSECTION section{};
-        if (!bitmap || GetObject(bitmap, sizeof(section), &section) != sizeof(section) ||
-            section.dsBm.bmBitsPixel != 32 || !section.dsBm.bmBits) {
+        if (!Find32BitSection(dc, section)) {
             return;
         }
         bits_ = static_cast<BYTE*>(section.dsBm.bmBits);

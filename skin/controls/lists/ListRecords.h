@@ -77,10 +77,8 @@ RecordRef<Item> OwnRecord(HWND window, RecordList<Item> list, RecordLinks links 
 template <typename Item>
 RecordRef<Item> RecordOnArrival(HWND window, RecordList<Item> list,
                                 RecordLinks links = kSkinLinks) {
-    std::array<LONG_PTR, 3> values{};
-    const std::array<const char*, 3> names{links.owner, links.index, links.previous};
-    ReadOwnWindowProps(window, names.data(), values.data(), values.size());
-    return RecordNamedBy(window, list, values);
+    return RecordNamedBy(window, list,
+                         ReadOwnWindowProps<3>(window, {links.owner, links.index, links.previous}));
 }
 
 // Hands a message that no handler touched to the previous procedure read with the

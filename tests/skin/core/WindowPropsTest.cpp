@@ -44,10 +44,8 @@ TEST(WindowProps, AWrittenValueReadsBackFromTheMirrorAndTheRealProperty) {
     EXPECT_EQ(together[2], wide);
     EXPECT_EQ(together[3], reinterpret_cast<LONG_PTR>(window));
     // A procedure's read of its own live window gives the same.
-    const std::array<const char*, 4> names{prop::kHwLbId, prop::kHwFuId, "hw_hproc",
-                                           prop::kYyckGlck};
-    std::array<LONG_PTR, 4> onArrival{};
-    ReadOwnWindowProps(window, names.data(), onArrival.data(), names.size());
+    const auto onArrival =
+        ReadOwnWindowProps<4>(window, {prop::kHwLbId, prop::kHwFuId, "hw_hproc", prop::kYyckGlck});
     EXPECT_EQ(onArrival, together);
 
     WriteProp(window, prop::kHwLbId, 4);
