@@ -5,6 +5,7 @@
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListRecords.h"
+#include "skin/controls/lists/WholeControlPaint.h"
 #include "skin/controls/lists/ListRegistrations.h"
 #include "skin/controls/lists/PaintTools.h"
 #include "skin/core/BackgroundCache.h"
@@ -15,6 +16,8 @@
 
 #include <windowsx.h>
 #include <commctrl.h>
+
+#include <optional>
 
 #include <string>
 
@@ -238,6 +241,10 @@ LRESULT CALLBACK HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     if (!header) {
         return CallPreviousProcedure(window, message, wParam, lParam);
     }
+    if (const std::optional<LRESULT> answer = AnswerPaintMessage(
+            window, message, wParam, lParam, {&PaintHeader, header.owner, header.index, false})) {
+        return *answer;
+    }
     switch (message) {
         case WM_MOUSEMOVE:
             OnMouseMove(window, header, lParam);
@@ -245,17 +252,6 @@ LRESULT CALLBACK HeaderProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         case WM_MOUSELEAVE:
             OnMouseLeave(header);
             break;
-        case WM_MOVE:
-            PaintHeader(header.owner, header.index);
-            break;
-        case WM_ERASEBKGND:
-            SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-            return 1;
-        case WM_PAINT: {
-            const base::PaintDc paint(window);
-            PaintHeader(header.owner, header.index);
-            return 0;
-        }
         case WM_LBUTTONDOWN:
             header.item->buttonDown = 1;
             if (header.item->hoveredItem >= 1) {

@@ -3,8 +3,8 @@
 #include "base/GdiObjects.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/ListRegistrations.h"
-#include "skin/controls/lists/NonClientArea.h"
 #include "skin/controls/lists/ProgressBarFace.h"
+#include "skin/controls/lists/WholeControlPaint.h"
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/BackgroundComposition.h"
 #include "skin/core/ChildClipping.h"
@@ -12,6 +12,8 @@
 #include "skin/core/Subclass.h"
 
 #include <commctrl.h>
+
+#include <optional>
 
 namespace vendaxo::skin {
 namespace {
@@ -54,26 +56,14 @@ LRESULT CALLBACK ProgressBarProc(HWND window, UINT message, WPARAM wParam, LPARA
     if (!bar) {
         return CallPreviousProcedure(window, message, wParam, lParam);
     }
+    if (const std::optional<LRESULT> answer = AnswerPaintMessage(
+            window, message, wParam, lParam, {&PaintProgressBar, bar.owner, bar.index, true})) {
+        return *answer;
+    }
     switch (message) {
         case WM_WINDOWPOSCHANGING:
             MarkContainerDirty(window);
             break;
-        case WM_MOVE:
-            PaintProgressBar(bar.owner, bar.index);
-            break;
-        case WM_ERASEBKGND:
-            SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-            return 1;
-        case WM_PAINT: {
-            const base::PaintDc paint(window);
-            PaintProgressBar(bar.owner, bar.index);
-            return 0;
-        }
-        case WM_NCPAINT:
-            if (HasNonClientArea(window)) {
-                PaintProgressBar(bar.owner, bar.index);
-            }
-            return 1;
         case WM_TIMER:
             OnTimer(window, *bar.item);
             break;

@@ -5,8 +5,8 @@
 #include "skin/controls/basic/HoverTracking.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/ListRegistrations.h"
-#include "skin/controls/lists/NonClientArea.h"
 #include "skin/controls/lists/TrackbarFace.h"
+#include "skin/controls/lists/WholeControlPaint.h"
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/BackgroundComposition.h"
 #include "skin/core/ChildClipping.h"
@@ -14,6 +14,8 @@
 #include "skin/core/Subclass.h"
 
 #include <commctrl.h>
+
+#include <optional>
 
 #include <utility>
 
@@ -110,6 +112,11 @@ LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     if (!trackbar) {
         return CallPreviousProcedure(window, message, wParam, lParam);
     }
+    if (const std::optional<LRESULT> answer =
+            AnswerPaintMessage(window, message, wParam, lParam,
+                               {&PaintTrackbar, trackbar.owner, trackbar.index, true})) {
+        return *answer;
+    }
     switch (message) {
         case WM_MOUSEMOVE:
             OnMouseMove(window, trackbar);
@@ -120,22 +127,6 @@ LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         case WM_WINDOWPOSCHANGING:
             MarkContainerDirty(window);
             break;
-        case WM_MOVE:
-            PaintTrackbar(trackbar.owner, trackbar.index);
-            break;
-        case WM_ERASEBKGND:
-            SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-            return 1;
-        case WM_PAINT: {
-            const base::PaintDc paint(window);
-            PaintTrackbar(trackbar.owner, trackbar.index);
-            return 0;
-        }
-        case WM_NCPAINT:
-            if (HasNonClientArea(window)) {
-                PaintTrackbar(trackbar.owner, trackbar.index);
-            }
-            return 1;
         default:
             return PassOnUntouched(trackbar, window, message, wParam, lParam);
     }
