@@ -22,23 +22,28 @@ void BlitToBackgroundCache(HWND window, HDC dc, bool genericControl, bool wholeW
 
 void RepaintFromBackgroundCache(HWND window, bool genericControl, bool unskinnedChildrenOnly,
                                 HDC dc) {
+    if (!SkinEntryAt(OwnerIndexOf(window, genericControl))) {
+        return;
+    }
+    if (unskinnedChildrenOnly) {
+        CopyFromBackgroundCache(window, ClipUnskinnedChildrenFromWindowDc(window).get(),
+                                genericControl);
+    } else if (dc) {
+        ClipChildrenFromDc(window, dc);
+        CopyFromBackgroundCache(window, dc, genericControl);
+    } else {
+        CopyFromBackgroundCache(window, ClipChildrenFromWindowDc(window).get(), genericControl);
+    }
+}
+
+void CopyFromBackgroundCache(HWND window, HDC dc, bool genericControl) {
     const SkinRegistryEntry* entry = SkinEntryAt(OwnerIndexOf(window, genericControl));
-    if (!entry) {
+    if (!entry || !dc) {
         return;
     }
     const RECT place = GetClientRectInSkinWindow(window);
-    const auto copyOnto = [&](HDC target) {
-        BitBlt(target, 0, 0, place.right - place.left, place.bottom - place.top,
-               entry->backgroundCacheDc.get(), place.left, place.top, SRCCOPY);
-    };
-    if (unskinnedChildrenOnly) {
-        copyOnto(ClipUnskinnedChildrenFromWindowDc(window).get());
-    } else if (dc) {
-        ClipChildrenFromDc(window, dc);
-        copyOnto(dc);
-    } else {
-        copyOnto(ClipChildrenFromWindowDc(window).get());
-    }
+    BitBlt(dc, 0, 0, place.right - place.left, place.bottom - place.top,
+           entry->backgroundCacheDc.get(), place.left, place.top, SRCCOPY);
 }
 
 }  // namespace vendaxo::skin

@@ -15,5 +15,8 @@ void BlitToBackgroundCache(HWND window, HDC dc, bool genericControl = false,
 // given DC stays the caller's; one the routine takes itself is released.
 void RepaintFromBackgroundCache(HWND window, bool genericControl = false,
                                 bool unskinnedChildrenOnly = false, HDC dc = nullptr);
+// Copies the window's client area from the owner's cache onto `dc` with the clip the DC
+// already has.
+void CopyFromBackgroundCache(HWND window, HDC dc, bool genericControl = false);
 
 }  // namespace vendaxo::skin

@@ -89,6 +89,15 @@ base::WindowDc ClipChildrenFromWindowDc(HWND window) {
     return ClippedClientDc(window, &ClipChildrenFromDc);
 }
 
+base::WindowDc ClientDcWithoutChildren(HWND window) {
+    // A cache DC: its clip goes with it, whatever the window class keeps.
+    DWORD flags = DCX_CACHE | DCX_CLIPCHILDREN;
+    if (GetWindowLongA(window, GWL_STYLE) & WS_CLIPSIBLINGS) {
+        flags |= DCX_CLIPSIBLINGS;
+    }
+    return base::WindowDc::Ex(window, nullptr, flags);
+}
+
 void ClipUnskinnedChildren(HWND window, HDC dc) {
     ForEachVisibleChild(window, [&](HWND child) {
         if (IsTransparentWindow(child)) {

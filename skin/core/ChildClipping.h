@@ -14,6 +14,10 @@ bool IsTransparentWindow(HWND window);
 void ClipChildrenFromDc(HWND window, HDC dc);
 // The same on the window's own client DC.
 [[nodiscard]] base::WindowDc ClipChildrenFromWindowDc(HWND window);
+// The window's client DC with every visible child left out by the system in one call,
+// where ClipChildrenFromWindowDc asks for each child in turn. For a frame or a container,
+// whose copies cover no more than their painted size.
+[[nodiscard]] base::WindowDc ClientDcWithoutChildren(HWND window);
 // Excludes only the unskinned children, Edit children and those marked Zqk_LbID.
 void ClipUnskinnedChildren(HWND window, HDC dc);
 [[nodiscard]] base::WindowDc ClipUnskinnedChildrenFromWindowDc(HWND window);

@@ -392,10 +392,15 @@ struct SkinRegistryEntry {
     int shadowImageOnly = 0;
     int renderedClientWidth = 0;
     int renderedClientHeight = 0;
+    // The client size the window's round region was last made for; 0 before the first.
+    int regionWidth = 0;
+    int regionHeight = 0;
     int noCaptionIcon = 0;
     int hasButtonImage = 0;
     NinePartImage buttonImage;
     OneBasedList<FollowerWindow> followerWindows;
+    // Children that took the transparent-child skin, found without walking the children.
+    std::vector<HWND> transparentChildren;
     // Message boxes: the caption drag.
     RECT dragStartRect{};
     int dragging = 0;

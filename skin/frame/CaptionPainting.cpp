@@ -3,9 +3,11 @@
 #include "skin/frame/CaptionButtonMouse.h"
 #include "skin/frame/CaptionButtons.h"
 #include "skin/frame/ChildSkins.h"
-#include "skin/frame/FrameCanvas.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/HaloText.h"
+
+#include "skin/controls/basic/PaintKit.h"
 
 #include "skin/core/ChildClipping.h"
 #include "skin/core/ColourGeometry.h"
@@ -15,6 +17,7 @@
 #include "base/GdiObjects.h"
 #include "gdiplus/Wrappers.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vendaxo::skin {
@@ -65,12 +68,10 @@ const base::Bytes& GlyphOf(const SkinRegistryEntry& entry, const CaptionButton& 
     return button.kind == kMaximizeButton && entry.maximized ? button.restoreGlyph : button.glyph;
 }
 
+// Glyphs come from the decoded-picture cache: decoding a PNG costs far more than drawing it.
 void DrawGlyph(gdiplus::GraphicsWrapper& graphics, const base::Bytes& glyph, float x, float y,
                float width, float height) {
-    gdiplus::ImageWrapper picture;
-    if (picture.LoadImageFromBytes(glyph)) {
-        graphics.DrawImageRect(picture, x, y, width, height);
-    }
+    paint::Picture(glyph).Draw(graphics, x, y, width, height);
 }
 
 void FillVertical(gdiplus::GraphicsWrapper& graphics, const gdiplus::GraphicsPathWrapper& path,
@@ -111,7 +112,8 @@ void DrawPressed(SkinRegistryEntry& entry, int registryIndex, const CaptionButto
         return;
     }
     const ButtonGeometry box = ButtonOf(entry, button);
-    std::optional<FrameCanvas> canvas(std::in_place, entry.frameDc.get(), graphics);
+    std::optional<DibCanvas> canvas(std::in_place, entry.frameDc.get(), graphics,
+                                    CaptionPaintArea(entry));
     RestoreFromCaptionCache(registryIndex, {box.x, box.y, box.x + box.width, box.y + box.height});
     gdiplus::GraphicsPathWrapper shape;
     shape.CreatePath();
@@ -132,6 +134,16 @@ void DrawPressed(SkinRegistryEntry& entry, int registryIndex, const CaptionButto
 
 }  // namespace
 
+RECT CaptionPaintArea(const SkinRegistryEntry& entry) {
+    const TitleGeometry title = TitleOf(entry);
+    int bottom = std::max(entry.captionHeight, title.y + kTextDown + kTitleHeight + kGlowBlur);
+    entry.captionButtons.ForEach([&](const CaptionButton& button) {
+        bottom = std::max(bottom, static_cast<int>(button.rect.y) + button.height + 1);
+        bottom = std::max(bottom, entry.buttonAreaY + 1 + button.height);
+    });
+    return {0, 0, ClientRectOf(entry.window).right, bottom};
+}
+
 void DrawCaptionTitle(int registryIndex, gdiplus::GraphicsWrapper& graphics, bool inRender,
                       const std::optional<std::string>& text) {
     SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
@@ -139,9 +151,9 @@ void DrawCaptionTitle(int registryIndex, gdiplus::GraphicsWrapper& graphics, boo
         return;
     }
     const TitleGeometry title = TitleOf(*entry);
-    std::optional<FrameCanvas> canvas;
+    std::optional<DibCanvas> canvas;
     if (!inRender) {
-        canvas.emplace(entry->frameDc.get(), graphics);
+        canvas.emplace(entry->frameDc.get(), graphics, CaptionPaintArea(*entry));
         RestoreFromCaptionCache(registryIndex,
                                 {title.x, title.y, title.x + title.width, title.y + kTitleHeight});
     }
@@ -198,9 +210,9 @@ void DrawCaptionButton(int registryIndex, int button, gdiplus::GraphicsWrapper& 
         DrawPressed(*entry, registryIndex, *record, graphics);
         return;
     }
-    std::optional<FrameCanvas> canvas;
+    std::optional<DibCanvas> canvas;
     if (!inRender) {
-        canvas.emplace(entry->frameDc.get(), graphics);
+        canvas.emplace(entry->frameDc.get(), graphics, CaptionPaintArea(*entry));
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     }
     const ButtonGeometry box = ButtonOf(*entry, *record);

@@ -17,6 +17,12 @@ class GraphicsWrapper;
 
 namespace vendaxo::skin {
 
+struct SkinRegistryEntry;
+
+// The part of the frame picture the title and the caption buttons draw in: the caption
+// band, and below it whatever the title or a button reaches. Their GDI+ drawing works
+// over this area alone rather than the whole picture.
+RECT CaptionPaintArea(const SkinRegistryEntry& entry);
 // `text` defaults to the window's own text.
 void DrawCaptionTitle(int registryIndex, gdiplus::GraphicsWrapper& graphics, bool inRender,
                       const std::optional<std::string>& text = std::nullopt);

@@ -1,7 +1,7 @@
 #include "skin/frame/DropShadow.h"
 
 #include "skin/frame/ChildSkins.h"
-#include "skin/frame/FrameCanvas.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/FramePictures.h"
 
@@ -269,7 +269,7 @@ PooledMemoryDc ComposeShadow(HWND shadowWindow) {
     const int height = client.bottom;
     PooledMemoryDc picture = BitmapToMemoryDc(width, height, {}, false);
     gdiplus::GraphicsWrapper graphics;
-    const FrameCanvas canvas(picture.get(), graphics, CanvasPixels::Premultiplied);
+    const DibCanvas canvas(picture.get(), graphics, CanvasPixels::Premultiplied);
     const int sides = ReadNumberProp(shadowWindow, prop::kYyckYyWz);
     const int depth = ReadNumberProp(shadowWindow, prop::kYyckYysd);
     const COLORREF colour = static_cast<COLORREF>(ReadProp(shadowWindow, prop::kYyckYyys));

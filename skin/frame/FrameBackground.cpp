@@ -1,6 +1,6 @@
 #include "skin/frame/FrameBackground.h"
 
-#include "skin/frame/FrameCanvas.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/frame/FrameEntry.h"
 
 #include "skin/core/ColourGeometry.h"
@@ -180,7 +180,7 @@ void StrokeInEdgeBands(HDC frame, const RECT& client,
     for (const RECT& area : bands) {
         if (area.right > area.left && area.bottom > area.top) {
             gdiplus::GraphicsWrapper graphics;
-            const FrameCanvas canvas(frame, graphics, area);
+            const DibCanvas canvas(frame, graphics, area);
             stroke(graphics);
         }
     }

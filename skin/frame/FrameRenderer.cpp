@@ -1,7 +1,7 @@
 #include "skin/frame/FrameRenderer.h"
 
 #include "skin/frame/CaptionPainting.h"
-#include "skin/frame/FrameCanvas.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/frame/FrameBackground.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/StatusPanelPainting.h"
@@ -23,30 +23,79 @@ PooledMemoryDc Snapshot(HDC frame, int x, int y, int width, int height) {
     return snapshot;
 }
 
-void DrawFrameParts(int registryIndex, gdiplus::GraphicsWrapper& graphics, int width) {
-    SkinRegistryEntry& entry = *SkinEntryAt(registryIndex);
+void DrawBackgroundAndBorder(int registryIndex, HDC frame) {
+    const SkinRegistryEntry& entry = *SkinEntryAt(registryIndex);
+    gdiplus::GraphicsWrapper graphics;
+    const DibCanvas canvas(frame, graphics);
     PaintFrameBackground(graphics, registryIndex);
     if (entry.frameShown) {
         DrawFrameBorder(registryIndex, graphics);
-        entry.captionSnapshotDc = Snapshot(entry.frameDc.get(), 0, 0, width, entry.captionHeight);
+    }
+}
+
+// The drawing modes a painter may leave set (the glow text sets them all), which the
+// next painter of the same render draws with.
+struct DrawingModes {
+    int smoothing = Gdiplus::SmoothingModeDefault;
+    int interpolation = Gdiplus::InterpolationModeDefault;
+    int compositingQuality = Gdiplus::CompositingQualityDefault;
+    int pixelOffset = Gdiplus::PixelOffsetModeDefault;
+};
+
+DrawingModes ModesOf(const gdiplus::GraphicsWrapper& graphics) {
+    return {graphics.GetSmoothingMode(), graphics.GetInterpolationMode(),
+            graphics.GetCompositingQuality(), graphics.GetPixelOffsetMode()};
+}
+
+void SetModes(gdiplus::GraphicsWrapper& graphics, const DrawingModes& modes) {
+    graphics.SetSmoothingMode(modes.smoothing);
+    graphics.SetInterpolationMode(modes.interpolation);
+    graphics.SetCompositingQuality(modes.compositingQuality);
+    graphics.SetPixelOffsetMode(modes.pixelOffset);
+}
+
+// The title and the buttons draw over the caption band alone, the panels over the
+// status strip: GDI+ works over the whole bitmap it is given for some figures.
+DrawingModes DrawCaption(int registryIndex, HDC frame) {
+    const SkinRegistryEntry& entry = *SkinEntryAt(registryIndex);
+    gdiplus::GraphicsWrapper graphics;
+    const DibCanvas canvas(frame, graphics, CaptionPaintArea(entry));
+    if (entry.drawTitle) {
+        DrawCaptionTitle(registryIndex, graphics, true);
+    }
+    for (int i = 1; i <= entry.captionButtons.Count(); ++i) {
+        DrawCaptionButton(registryIndex, i, graphics, true);
+    }
+    return ModesOf(graphics);
+}
+
+void DrawStatusBar(int registryIndex, HDC frame, const DrawingModes& modes) {
+    const SkinRegistryEntry& entry = *SkinEntryAt(registryIndex);
+    gdiplus::GraphicsWrapper graphics;
+    const DibCanvas canvas(frame, graphics, StatusStripArea(entry));
+    SetModes(graphics, modes);
+    for (int i = 1; i <= entry.statusPanels.Count(); ++i) {
+        DrawStatusPanel(registryIndex, graphics, true, i);
+    }
+}
+
+void DrawFrameParts(int registryIndex, int width) {
+    SkinRegistryEntry& entry = *SkinEntryAt(registryIndex);
+    const HDC frame = entry.frameDc.get();
+    DrawBackgroundAndBorder(registryIndex, frame);
+    if (entry.frameShown) {
+        entry.captionSnapshotDc = Snapshot(frame, 0, 0, width, entry.captionHeight);
     }
     if (entry.statusBarHeight > 0) {
         const BoxRect& strip = entry.statusStripRect;
-        entry.statusSnapshotDc =
-            Snapshot(entry.frameDc.get(), strip.x, strip.y, strip.width, strip.height);
+        entry.statusSnapshotDc = Snapshot(frame, strip.x, strip.y, strip.width, strip.height);
     }
+    DrawingModes modes;
     if (entry.frameShown) {
-        if (entry.drawTitle) {
-            DrawCaptionTitle(registryIndex, graphics, true);
-        }
-        for (int i = 1; i <= entry.captionButtons.Count(); ++i) {
-            DrawCaptionButton(registryIndex, i, graphics, true);
-        }
+        modes = DrawCaption(registryIndex, frame);
     }
     if (entry.statusBarHeight > 0) {
-        for (int i = 1; i <= entry.statusPanels.Count(); ++i) {
-            DrawStatusPanel(registryIndex, graphics, true, i);
-        }
+        DrawStatusBar(registryIndex, frame, modes);
     }
 }
 
@@ -81,6 +130,16 @@ bool MarkIfListed(const OneBasedList<Item>& items, HWND window, Mark mark) {
     return true;
 }
 
+// Setting a region costs a round of window messages and a repaint of what it uncovers:
+// it is made again only for a new size, or when the window lost it.
+bool RegionOutdated(const SkinRegistryEntry& entry, int width, int height) {
+    if (entry.regionWidth != width || entry.regionHeight != height) {
+        return true;
+    }
+    RECT box{};
+    return GetWindowRgnBox(entry.window, &box) == ERROR;
+}
+
 }  // namespace
 
 void RenderFrame(int registryIndex, HDC target, bool present) {
@@ -92,20 +151,18 @@ void RenderFrame(int registryIndex, HDC target, bool present) {
     const RECT client = ClientRectOf(window);
     const int width = client.right;
     const int height = client.bottom;
-    if (entry->frameShown && present) {
+    if (entry->frameShown && present && RegionOutdated(*entry, width, height)) {
         ApplyRoundRegion(window);
         // Setting the region sends the window messages.
         entry = FrameEntryAt(registryIndex, window);
         if (!entry) {
             return;
         }
+        entry->regionWidth = width;
+        entry->regionHeight = height;
     }
     entry->frameDc = CreateMemoryDcForRect({0, 0, width, height});
-    {
-        gdiplus::GraphicsWrapper graphics;
-        const FrameCanvas canvas(entry->frameDc.get(), graphics);
-        DrawFrameParts(registryIndex, graphics, width);
-    }
+    DrawFrameParts(registryIndex, width);
     entry->backgroundCacheDc = CreateMemoryDcForRect({0, 0, width, height});
     BitBlt(entry->backgroundCacheDc.get(), 0, 0, width, height, entry->frameDc.get(), 0, 0,
            SRCCOPY);
@@ -118,7 +175,7 @@ void RenderFrame(int registryIndex, HDC target, bool present) {
             ClipChildrenFromDc(window, target);
             copyOnto(target);
         } else {
-            copyOnto(ClipChildrenFromWindowDc(window).get());
+            copyOnto(ClientDcWithoutChildren(window).get());
         }
     }
     entry->renderPending = 0;

@@ -22,7 +22,7 @@ void BlitCachedFrame(int registryIndex) {
         return;
     }
     const RECT rect = WindowRectOf(entry->window);
-    const base::WindowDc dc = ClipChildrenFromWindowDc(entry->window);
+    const base::WindowDc dc = ClientDcWithoutChildren(entry->window);
     BitBlt(dc.get(), 0, 0, rect.right - rect.left, rect.bottom - rect.top, entry->frameDc.get(), 0,
            0, SRCCOPY);
 }

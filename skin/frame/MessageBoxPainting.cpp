@@ -1,7 +1,7 @@
 #include "skin/frame/MessageBoxPainting.h"
 
 #include "skin/frame/ChildSkins.h"
-#include "skin/frame/FrameCanvas.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/SkinnedMessageBox.h"
 
@@ -215,7 +215,7 @@ void PaintMessageBoxFrame(HWND box) {
     MakeFrameDc(*entry, box, size);
     {
         gdiplus::GraphicsWrapper graphics;
-        const FrameCanvas canvas(entry->frameDc.get(), graphics);
+        const DibCanvas canvas(entry->frameDc.get(), graphics);
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
         gdiplus::GraphicsPathWrapper outline;
@@ -308,7 +308,7 @@ void PaintMessageBoxCloseButton(int registryIndex, int button, gdiplus::Graphics
     const RECT area = {static_cast<LONG>(record->rect.x), static_cast<LONG>(record->rect.y),
                        static_cast<LONG>(record->rect.x) + static_cast<LONG>(record->rect.width),
                        static_cast<LONG>(record->rect.y) + static_cast<LONG>(record->rect.height)};
-    std::optional<FrameCanvas> canvas;
+    std::optional<DibCanvas> canvas;
     if (!inFullPaint) {
         canvas.emplace(entry->frameDc.get(), graphics);
         graphics.SetClipRect(static_cast<float>(area.left), static_cast<float>(area.top + 2),

@@ -1,7 +1,7 @@
 #include "skin/frame/MessageBoxStatics.h"
 
 #include "skin/frame/ChildSkins.h"
-#include "skin/frame/FrameCanvas.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/frame/FrameEntry.h"
 
 #include "skin/core/BackgroundComposition.h"
@@ -266,7 +266,7 @@ void PaintMessageBoxStatic(int registryIndex, int itemIndex) {
     }
     {
         gdiplus::GraphicsWrapper graphics;
-        const FrameCanvas canvas(picture.get(), graphics);
+        const DibCanvas canvas(picture.get(), graphics);
         switch (item->staticKind) {
             case kTextStatic:
                 DrawStaticText(graphics, window, *item, client);

@@ -1,8 +1,10 @@
 #include "skin/frame/StatusPanelPainting.h"
 
 #include "skin/frame/CaptionPainting.h"
-#include "skin/frame/FrameCanvas.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/frame/FrameEntry.h"
+
+#include "skin/controls/basic/PaintKit.h"
 
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/GlowText.h"
@@ -35,16 +37,16 @@ IconSize DrawPanelIcon(gdiplus::GraphicsWrapper& graphics, const base::Bytes& ic
     if (icon.empty()) {
         return {};
     }
-    gdiplus::ImageWrapper picture;
-    picture.LoadImageFromBytes(icon);
-    IconSize size{static_cast<int>(picture.GetImageWidth()),
-                  static_cast<int>(picture.GetImageHeight())};
+    // Decoded once through the painters' cache, not at every render.
+    const paint::Picture picture(icon);
+    const paint::PictureSize own = picture.size();
+    IconSize size{static_cast<int>(own.width), static_cast<int>(own.height)};
     if (size.height >= barHeight) {
         size.width = size.height = static_cast<int>(barHeight * kLargeIconShare);
     }
-    graphics.DrawImageRect(picture, static_cast<float>(panel.x + kIconLeft),
-                           static_cast<float>(panel.y) + (barHeight - size.height) / 2.0f,
-                           static_cast<float>(size.width), static_cast<float>(size.height));
+    picture.Draw(graphics, static_cast<float>(panel.x + kIconLeft),
+                 static_cast<float>(panel.y) + (barHeight - size.height) / 2.0f,
+                 static_cast<float>(size.width), static_cast<float>(size.height));
     return size;
 }
 
@@ -79,6 +81,11 @@ void DrawPanelText(gdiplus::GraphicsWrapper& graphics, const SkinRegistryEntry& 
 
 }  // namespace
 
+RECT StatusStripArea(const SkinRegistryEntry& entry) {
+    const BoxRect& strip = entry.statusStripRect;
+    return {strip.x, strip.y, strip.x + strip.width, strip.y + strip.height};
+}
+
 void DrawStatusPanel(int registryIndex, gdiplus::GraphicsWrapper& graphics, bool inRender,
                      int panel) {
     const SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
@@ -88,9 +95,9 @@ void DrawStatusPanel(int registryIndex, gdiplus::GraphicsWrapper& graphics, bool
         return;
     }
     const int h = entry->statusBarHeight;
-    std::optional<FrameCanvas> canvas;
+    std::optional<DibCanvas> canvas;
     if (!inRender) {
-        canvas.emplace(entry->frameDc.get(), graphics);
+        canvas.emplace(entry->frameDc.get(), graphics, StatusStripArea(*entry));
         RestoreFromStatusCache(registryIndex,
                                {rect->x, rect->y, rect->x + rect->width, rect->y + h});
     }

@@ -13,7 +13,7 @@ ControlCanvas::ControlCanvas(HWND control, const RECT& rect)
       height_(rect.bottom - rect.top),
       dc_(ComposeControlBackground(control, rect)) {
     if (dc_) {
-        graphics_.emplace(dc_.get());
+        canvas_.emplace(dc_.get(), graphics_);
     }
 }
 

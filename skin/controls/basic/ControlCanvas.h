@@ -4,7 +4,7 @@
 // pool DC, a GDI+ graphics on it, and the copies of the finished picture into the
 // owner's background cache and onto the control.
 
-#include "skin/controls/basic/DcGraphics.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/core/MemoryDcPool.h"
 
 #include <optional>
@@ -22,17 +22,13 @@ public:
 
     // False when the control has no background to compose: nothing is to be painted.
     explicit operator bool() const { return static_cast<bool>(dc_); }
-    gdiplus::GraphicsWrapper& graphics() { return graphics_->get(); }
+    gdiplus::GraphicsWrapper& graphics() { return graphics_; }
     HDC dc() const { return dc_.get(); }
     int width() const { return width_; }
     int height() const { return height_; }
 
     // Ends the drawing: the graphics is deleted, so the DC holds the finished picture.
-    void EndDrawing() {
-        if (graphics_) {
-            graphics_->End();
-        }
-    }
+    void EndDrawing() { canvas_.reset(); }
     // Copies the finished picture into the owner's cache at the control's client area.
     void CopyToCache(bool wholeWindow = false);
     // Copies it onto `target` at (0, 0).
@@ -50,7 +46,9 @@ private:
     int width_;
     int height_;
     PooledMemoryDc dc_;
-    std::optional<DcGraphics> graphics_;
+    gdiplus::GraphicsWrapper graphics_;
+    // Declared after the graphics it binds: it goes first.
+    std::optional<DibCanvas> canvas_;
 };
 
 }  // namespace vendaxo::skin

@@ -1,8 +1,8 @@
 #include "skin/controls/basic/MenuItems.h"
 
 #include "skin/controls/basic/ButtonFaces.h"
-#include "skin/controls/basic/DcGraphics.h"
 #include "skin/controls/basic/ToggleButtonPainters.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/core/MemoryDcPool.h"
 #include "skin/core/PopupMenuSkin.h"
 #include "skin/core/SkinGlobals.h"
@@ -79,8 +79,8 @@ void PaintMenuItem(const DRAWITEMSTRUCT& drawItem, HDC dc) {
     info.cbSize = sizeof(info);
     info.fMask = MIIM_STATE | MIIM_SUBMENU | MIIM_DATA | MIIM_FTYPE;
     GetMenuItemInfoA(reinterpret_cast<HMENU>(drawItem.hwndItem), drawItem.itemID, FALSE, &info);
-    DcGraphics graphics(dc);
-    paint::GraphicsWrapper& g = graphics.get();
+    paint::GraphicsWrapper g;
+    const DibCanvas canvas(dc, g);
     const ItemSize size = SizeOf(drawItem);
     const SkinnedMenuItem& item = *ref.item;
     if (item.separator) {
@@ -121,8 +121,8 @@ void PaintMenuItemBackground(HWND window, const DRAWITEMSTRUCT& drawItem) {
         return;
     }
     {
-        DcGraphics graphics(dc.get());
-        paint::GraphicsWrapper& g = graphics.get();
+        paint::GraphicsWrapper g;
+        const DibCanvas canvas(dc.get(), g);
         if (!themeImage.empty()) {
             BitBlt(dc.get(), 0, 0, width, height, entry->frameDc.get(), drawItem.rcItem.left,
                    drawItem.rcItem.top + entry->captionHeight, SRCCOPY);

@@ -113,7 +113,7 @@ void PaintContainerFace(int registryIndex, int containerIndex) {
                              static_cast<float>(client.bottom), RgbToArgb(0xFFFFFF, 100));
         }
         BlitToBackgroundCache(window, face.get());
-        const base::WindowDc screen = ClipChildrenFromWindowDc(window);
+        const base::WindowDc screen = ClientDcWithoutChildren(window);
         BitBlt(screen.get(), 0, 0, client.right, client.bottom, face.get(), 0, 0, SRCCOPY);
     }
     // Painting ran the tab control's code: find the record again.

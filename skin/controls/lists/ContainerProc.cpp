@@ -67,7 +67,7 @@ void OnPaint(HWND window, const ContainerRef& container) {
             PaintContainerFace(container.owner, container.index);
             return;
         }
-        RepaintContainerBackground(window, paint.get());
+        RepaintContainerBackground(window, paint.updateRect());
     }
     RefreshTransparentChildren(window);
 }
@@ -202,8 +202,12 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     return PassOn(window, message, wParam, lParam);
 }
 
-void RepaintContainerBackground(HWND window, HDC dc) {
-    RepaintFromBackgroundCache(window, false, false, dc);
+void RepaintContainerBackground(HWND window, const RECT& area) {
+    const base::WindowDc dc = ClientDcWithoutChildren(window);
+    if (dc) {
+        IntersectClipRect(dc.get(), area.left, area.top, area.right, area.bottom);
+        CopyFromBackgroundCache(window, dc.get());
+    }
 }
 
 void DockChildPanels(int registryIndex, int containerIndex) {

@@ -10,8 +10,9 @@ namespace vendaxo::skin {
 // background, and un-skins the container when its window goes.
 LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Copies the container's client area from the owner's background cache into `dc`.
-void RepaintContainerBackground(HWND window, HDC dc);
+// Copies `area` of the container's client area from the owner's background cache onto
+// the window, its children left out.
+void RepaintContainerBackground(HWND window, const RECT& area);
 // Re-places the windows docked in the container to its client size.
 void DockChildPanels(int registryIndex, int containerIndex);
 

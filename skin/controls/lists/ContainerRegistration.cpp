@@ -7,11 +7,15 @@
 #include "skin/core/ChildClipping.h"
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/ControlTable.h"
+#include "skin/core/RecordedWindows.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinnedControlBase.h"
 #include "skin/core/Subclass.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace vendaxo::skin {
 namespace {
@@ -125,12 +129,27 @@ void MarkCachesDirty(HWND skinnedWindow, bool containersOnly) {
 }
 
 void RefreshTransparentChildren(HWND window) {
-    for (HWND child = FindWindowExA(window, nullptr, nullptr, nullptr); child;
-         child = FindWindowExA(window, child, nullptr, nullptr)) {
-        if (IsTransparentWindow(child)) {
-            InvalidateRect(child, nullptr, TRUE);
-            UpdateWindow(child);
+    int owner = FindSkinEntry(window);
+    if (owner < 1) {
+        owner = ReadNumberProp(window, prop::kHwFuId);
+    }
+    const SkinRegistryEntry* entry = SkinEntryAt(owner);
+    if (!entry) {
+        return;
+    }
+    // The owner's records name every skinned child, so no walk over the window's children
+    // is needed (under Wine each step of one is a round trip to the server). Repainting runs
+    // the children's code: work from a copy.
+    std::vector<HWND> transparent;
+    ForEachRecordedWindow(*entry, [&](HWND child) {
+        if (GetParent(child) == window && IsTransparentWindow(child) &&
+            std::find(transparent.begin(), transparent.end(), child) == transparent.end()) {
+            transparent.push_back(child);
         }
+    });
+    for (const HWND child : transparent) {
+        InvalidateRect(child, nullptr, TRUE);
+        UpdateWindow(child);
     }
 }
 

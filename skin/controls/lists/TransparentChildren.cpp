@@ -5,9 +5,13 @@
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/ChildClipping.h"
 #include "skin/core/ColourGeometry.h"
+#include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinRegistry.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace vendaxo::skin {
 namespace {
@@ -23,6 +27,13 @@ bool TakesTransparentSkin(HWND child) {
     return className != "RichEdit20A" && className != "Edit";
 }
 
+void ForgetTransparentChild(HWND child) {
+    skinRegistry.ForEach([child](SkinRegistryEntry& entry) {
+        std::vector<HWND>& children = entry.transparentChildren;
+        children.erase(std::remove(children.begin(), children.end(), child), children.end());
+    });
+}
+
 }  // namespace
 
 void SkinTransparentChildren(int registryIndex, HWND parent) {
@@ -35,6 +46,9 @@ void SkinTransparentChildren(int registryIndex, HWND parent) {
             continue;
         }
         SubclassWindow(child, &TransparentChildProc);
+        if (SkinRegistryEntry* entry = SkinEntryAt(registryIndex)) {
+            entry->transparentChildren.push_back(child);
+        }
         WriteProp(child, prop::kHwLbId, 0);
         WriteProp(child, prop::kHwFuId, registryIndex);
         WriteProp(child, prop::kKjZtys, 0);
@@ -43,6 +57,9 @@ void SkinTransparentChildren(int registryIndex, HWND parent) {
 }
 
 LRESULT CALLBACK TransparentChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCDESTROY) {
+        ForgetTransparentChild(window);
+    }
     const LRESULT result = CallPreviousProcedure(window, message, wParam, lParam);
     if (message == WM_PAINT) {
         // The child keeps no record: its owner is found afresh, since entries may have

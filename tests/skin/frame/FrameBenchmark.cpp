@@ -30,6 +30,8 @@ using vendaxo::skin::test::FrameWindow;
 constexpr int kPaints = 1000;
 constexpr int kRenders = 200;
 constexpr int kTicks = 1000;
+constexpr double kCachedPaintGoal = 2.0;
+constexpr double kRenderGoalUs = 12000;
 
 // Microseconds per run of `work`.
 double Measure(int runs, const std::function<void()>& work) {
@@ -105,10 +107,10 @@ int main() {
     const int objectsBefore = vendaxo::test::LiveGdiObjectCount();
 
     const double cachedPaint = Measure(kPaints, [&] { PaintWindow(window.hwnd()); });
-    // What the cached paint spends its time on: the children kept out of the window DC,
+    // What the cached paint spends its time on: the window DC with the children kept out,
     // the repaint of the transparent children, and the copy itself.
     const double clipping =
-        Measure(kPaints, [&] { const auto dc = ClipChildrenFromWindowDc(window.hwnd()); });
+        Measure(kPaints, [&] { const auto dc = ClientDcWithoutChildren(window.hwnd()); });
     const double transparent = Measure(kPaints, [&] { RepaintTransparentChildren(window.hwnd()); });
     const double copy = Measure(kPaints, [&] {
         const vendaxo::base::WindowDc dc = vendaxo::base::WindowDc::OfClient(window.hwnd());
@@ -138,14 +140,18 @@ int main() {
     spareBitmaps.clear();
     const std::size_t poolAfter = memoryDcPool.size();
     const int objectsAfter = vendaxo::test::LiveGdiObjectCount();
+    const auto verdict = [](bool met) { return met ? "met" : "NOT met"; };
+    const double cachedRatio = cachedPaint / plainPaint;
     std::printf("paint, unskinned:        %8.1f us\n", plainPaint);
-    std::printf("paint, cached blit:      %8.1f us  (%.2f x the unskinned paint; goal 1.5)\n",
-                cachedPaint, cachedPaint / plainPaint);
     std::printf(
-        "  of which: children clipped out %.1f us, transparent children %.1f us, "
+        "paint, cached blit:      %8.1f us  (%.2f x the unskinned paint; goal at most %.1f: %s)\n",
+        cachedPaint, cachedRatio, kCachedPaintGoal, verdict(cachedRatio <= kCachedPaintGoal));
+    std::printf(
+        "  of which: window DC without the children %.1f us, transparent children %.1f us, "
         "copy %.1f us\n",
         clipping, transparent, copy);
-    std::printf("full render, presented:  %8.1f us  (goal under 16000)\n", render);
+    std::printf("full render, presented:  %8.1f us  (goal under %.0f: %s)\n", render, kRenderGoalUs,
+                verdict(render < kRenderGoalUs));
     std::printf("full render, kept:       %8.1f us\n", renderOnly);
     std::printf("caption fade tick:       %8.1f us  (%.1f x a plain copy of the button, %.1f us)\n",
                 tick, tick / blit, blit);

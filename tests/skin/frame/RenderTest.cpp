@@ -16,13 +16,16 @@
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/RoundRectPath.h"
 #include "skin/frame/FrameBackground.h"
-#include "skin/frame/FrameCanvas.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/FrameRenderer.h"
 #include "skin/frame/SkinWindow.h"
 #include "skin/frame/StatusPanelPainting.h"
 #include "tests/skin/frame/FrameTestSupport.h"
 #include "tests/support/GdiObjectCount.h"
+#include "tests/support/ImportHook.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/PaintCountingClass.h"
 
 namespace vendaxo::skin::test {
 namespace {
@@ -240,7 +243,7 @@ TEST_F(RenderTest, BorderMatchesOneStrokeOfEachWholeOutlineOverAnyPicture) {
         BitBlt(expected.get(), 0, 0, test.width, test.height, entry.frameDc.get(), 0, 0, SRCCOPY);
         {
             gdiplus::GraphicsWrapper graphics;
-            const FrameCanvas canvas(expected.get(), graphics);
+            const DibCanvas canvas(expected.get(), graphics);
             const float w = static_cast<float>(test.width);
             const float h = static_cast<float>(test.height);
             StrokeWholeOutline(graphics, 0, w, h, 7, RgbToArgb(0, 155));
@@ -250,7 +253,7 @@ TEST_F(RenderTest, BorderMatchesOneStrokeOfEachWholeOutlineOverAnyPicture) {
         }
         {
             gdiplus::GraphicsWrapper graphics;
-            const FrameCanvas canvas(entry.frameDc.get(), graphics);
+            const DibCanvas canvas(entry.frameDc.get(), graphics);
             DrawFrameBorder(index, graphics);
         }
         entry.shadowWindow = nullptr;
@@ -353,6 +356,48 @@ TEST_F(RenderTest, PresentSetsTheRegionAndShowsTheFrameBesideTheChildren) {
     EXPECT_TRUE(PtInRegion(region.get(), 150, 100));
     EXPECT_TRUE(PtInRegion(region.get(), 299, 100));
     DestroyWindow(child);
+}
+
+// SetWindowRgn calls the program made while the hook below is installed.
+int regionSets = 0;
+const vendaxo::test::ImportHook* setWindowRgnHook = nullptr;
+
+int WINAPI CountingSetWindowRgn(HWND window, HRGN region, BOOL redraw) {
+    ++regionSets;
+    return vendaxo::test::OriginalOf<decltype(&SetWindowRgn)>(*setWindowRgnHook)(window, region,
+                                                                                 redraw);
+}
+
+TEST_F(RenderTest, ThePresentedRegionIsMadeAgainOnlyForANewSizeOrWhenLost) {
+    const vendaxo::test::ImportHook hook("user32.dll", "SetWindowRgn",
+                                         reinterpret_cast<void*>(&CountingSetWindowRgn));
+    ASSERT_TRUE(hook.installed());
+    setWindowRgnHook = &hook;
+    FrameWindow window(40, 40, 300, 200);
+    SkinWindow(window.hwnd());
+    const int index = FrameIndexOf(window.hwnd());
+    base::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+    const auto presentCountingSets = [&] {
+        regionSets = 0;
+        RenderFrame(index, nullptr, true);
+        return regionSets;
+    };
+
+    EXPECT_GT(presentCountingSets(), 0) << "the first presented render";
+    EXPECT_EQ(presentCountingSets(), 0) << "the same size again";
+    EXPECT_EQ(presentCountingSets(), 0);
+
+    SetWindowPos(window.hwnd(), nullptr, 0, 0, 360, 250, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_GT(presentCountingSets(), 0) << "a new size";
+    ASSERT_NE(GetWindowRgn(window.hwnd(), region.get()), ERROR);
+    EXPECT_TRUE(PtInRegion(region.get(), 359, 125)) << "the region follows the size";
+    EXPECT_FALSE(PtInRegion(region.get(), 0, 0));
+
+    SetWindowRgn(window.hwnd(), nullptr, TRUE);
+    EXPECT_GT(presentCountingSets(), 0) << "the region was taken away";
+    ASSERT_NE(GetWindowRgn(window.hwnd(), region.get()), ERROR);
+    EXPECT_TRUE(PtInRegion(region.get(), 359, 125));
+    setWindowRgnHook = nullptr;
 }
 
 TEST_F(RenderTest, ARenderReplacesEachDcAndThePoolStaysSteady) {
@@ -535,6 +580,81 @@ TEST_F(RenderTest, StatusPanelsInverseTextAndLargeIcons) {
     DrawStatusPanel(index, graphics, false, 2);
     EXPECT_EQ(FrameAt(index, left + 8, top + 8), before);
     EXPECT_EQ(PixelOf(entry.backgroundCacheDc.get(), left + 8, top + 8), before);
+}
+
+TEST_F(RenderTest, CaptionGlyphsAndPanelIconsFollowThePicturesTheyAreGiven) {
+    themeBaseColour = kBase;
+    FrameWindow window(0, 0, 400, 300, WS_MINIMIZEBOX);
+    SkinWindowOptions options;
+    options.statusBarHeight = 24;
+    StatusPanel panel;
+    panel.width = -1;
+    options.statusPanels = std::vector<StatusPanel>{panel};
+    SkinWindow(window.hwnd(), options);
+    const int index = FrameIndexOf(window.hwnd());
+    SkinRegistryEntry& entry = *SkinEntryAt(index);
+    CaptionButton& button = *entry.captionButtons.At(1);
+    // The glyph covers the button's box; the icon stands 2 right and 4 down in its panel.
+    const int glyphX = static_cast<int>(button.rect.x) - 1 + button.width / 2;
+    const int glyphY = entry.buttonAreaY + 1 + button.height / 2;
+    const BoxRect& place = *entry.statusPanelRects.At(1);
+    const int iconX = place.x + 2 + 8;
+    const int iconY = place.y + 4 + 8;
+
+    struct Look {
+        std::uint32_t argb;
+        COLORREF colour;
+    };
+    for (const Look look :
+         {Look{0xFFFF0000, kRed}, Look{0xFF0000FF, RGB(0, 0, 255)}, Look{0xFFFF0000, kRed}}) {
+        button.glyph = SolidPng(button.width, button.height, look.argb);
+        entry.statusPanels.At(1)->icon = SolidPng(16, 16, look.argb);
+        RenderFrame(index, nullptr, false);
+        EXPECT_EQ(FrameAt(index, glyphX, glyphY), look.colour) << "caption glyph";
+        EXPECT_EQ(FrameAt(index, iconX, iconY), look.colour) << "status icon";
+    }
+}
+
+TEST_F(RenderTest, ACachedPaintLeavesTheChildrenOutAndRepaintsTheTransparentOnes) {
+    themeBaseColour = RGB(200, 30, 30);
+    const vendaxo::test::PaintCountingClass counted;
+    FrameWindow window(40, 40, 300, 200);
+    const auto child = [&](const char* className, DWORD exStyle, DWORD style, int x, int y) {
+        return CreateWindowExA(exStyle, className, "", WS_CHILD | WS_VISIBLE | style, x, y, 60, 40,
+                               window.hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    };
+    const HWND opaque = child("Static", 0, SS_BLACKRECT, 100, 80);
+    const HWND transparent =
+        child(vendaxo::test::PaintCountingClass::kName, WS_EX_TRANSPARENT, 0, 20, 120);
+    const HWND plain = child(vendaxo::test::PaintCountingClass::kName, 0, 0, 200, 120);
+    SkinWindow(window.hwnd());
+    const int index = FrameIndexOf(window.hwnd());
+    RenderFrame(index, nullptr, true);
+    vendaxo::test::PumpFor(50);
+    {
+        // A mark on the opaque child that only a paint over it could remove.
+        const base::WindowDc dc = base::WindowDc::OfClient(opaque);
+        const RECT all{0, 0, 60, 40};
+        FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    const base::WindowDc screen = base::WindowDc::OfClient(window.hwnd());
+    SetPixel(screen.get(), 50, 30, RGB(0, 0, 0));
+    vendaxo::test::PaintCountingClass::paints = 0;
+
+    RedrawWindow(window.hwnd(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_NOCHILDREN);
+    EXPECT_EQ(PixelOf(screen.get(), 50, 30), FrameAt(index, 50, 30)) << "the frame copied again";
+    EXPECT_EQ(PixelOf(screen.get(), 130, 100), RGB(255, 255, 255)) << "the child left out";
+    EXPECT_EQ(vendaxo::test::PaintCountingClass::paints, 1)
+        << "the transparent child alone repaints";
+    DestroyWindow(transparent);
+    DestroyWindow(plain);
+    DestroyWindow(opaque);
+    vendaxo::test::PaintCountingClass::paints = 0;
+    RedrawWindow(window.hwnd(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_NOCHILDREN);
+    EXPECT_EQ(vendaxo::test::PaintCountingClass::paints, 0) << "a destroyed child is forgotten";
+    EXPECT_TRUE(SkinEntryAt(index)->transparentChildren.empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "skin/core/WindowProps.h"
 #include "tests/skin/controls/lists/ListsTestSupport.h"
 #include "tests/skin/core/SkinTestSupport.h"
+#include "tests/support/PaintCountingClass.h"
 
 namespace vendaxo::skin::test {
 namespace {
@@ -244,6 +245,36 @@ TEST_F(ContainerTest, APaintRewritesTheCacheOnlyWhenTheFaceIsStale) {
     paint();
     EXPECT_EQ(host_->CacheAt(50, 40), kPanelFill);
     EXPECT_EQ(Record(panel).faceInvalidated, 0);
+}
+
+TEST_F(ContainerTest, APaintFromTheCacheLeavesTheChildrenOutAndRepaintsTheTransparentOnes) {
+    // Without WS_CLIPCHILDREN, invalidating the panel would invalidate its children too.
+    const HWND panel = Add("Static", SS_NOTIFY | WS_CLIPCHILDREN, 10, 10, 200, 100);
+    const HWND opaque = Add("Static", SS_BLACKRECT, 20, 20, 40, 30, "", 0, panel);
+    const vendaxo::test::PaintCountingClass counted;
+    Add(vendaxo::test::PaintCountingClass::kName, 0, 120, 20, 40, 30, "", WS_EX_TRANSPARENT, panel);
+    SkinContainer(panel, 1, kPanelFill);
+    const auto paint = [&] {
+        InvalidateRect(panel, nullptr, FALSE);
+        UpdateWindow(panel);
+    };
+    paint();
+    ASSERT_EQ(Record(panel).faceDirty, 0);
+    {
+        // A mark on the opaque child that only a copy over it could remove.
+        const base::WindowDc dc = base::WindowDc::OfClient(opaque);
+        const RECT all{0, 0, 40, 30};
+        FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    host_->FillCache(kCacheMarker);
+    vendaxo::test::PaintCountingClass::paints = 0;
+
+    paint();
+    const base::WindowDc screen = base::WindowDc::OfClient(panel);
+    EXPECT_EQ(GetPixel(screen.get(), 100, 80), kCacheMarker) << "copied from the cache";
+    EXPECT_EQ(GetPixel(screen.get(), 30, 25), RGB(255, 255, 255)) << "the child left out";
+    EXPECT_EQ(vendaxo::test::PaintCountingClass::paints, 1)
+        << "the transparent child repaints over the copy";
 }
 
 // Stands for a navigation bar or layered panel on the skinned window.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GdiObjects.h"
 #include "skin/controls/lists/ChildSkinning.h"
 #include "skin/controls/lists/Containers.h"
 #include "skin/core/ColourGeometry.h"
@@ -28,6 +29,7 @@ using namespace vendaxo::skin;
 
 constexpr int kRounds = 40;
 constexpr int kPerKind = 10;
+constexpr double kCachePaintGoal = 3.0;
 
 struct Kind {
     const char* name;
@@ -207,8 +209,22 @@ int main() {
     }
     const double fromCache = paintPanel(0);
     const double face = paintPanel(1);
-    std::printf("container paint: from the cache %.1f us, face %.1f us, ratio %.2f\n", fromCache,
-                face, face / fromCache);
+    // The copy alone, as an unskinned window that keeps its picture would paint.
+    RECT area{};
+    GetClientRect(skinnedPanel, &area);
+    const double plainCopy = MicrosecondsPer(kRounds, [&] {
+        for (int round = 0; round < kRounds; ++round) {
+            const vendaxo::base::WindowDc dc = vendaxo::base::WindowDc::OfClient(skinnedPanel);
+            BitBlt(dc.get(), 0, 0, area.right, area.bottom, entry.backgroundCacheDc.get(), 0, 0,
+                   SRCCOPY);
+        }
+    });
+    const double cacheRatio = fromCache / plainCopy;
+    std::printf(
+        "container paint: from the cache %.1f us = %.2f x a plain BitBlt of its %ld x %ld area "
+        "(%.1f us; goal at most %.1f: %s), face %.1f us\n",
+        fromCache, cacheRatio, area.right, area.bottom, plainCopy, kCachePaintGoal,
+        cacheRatio <= kCachePaintGoal ? "met" : "NOT met", face);
     std::printf("header hover: %.1f us per move\n", hoverHeader());
 
     std::printf("pool %zu -> %zu, live GDI objects %d -> %d\n", poolBefore, memoryDcPool.size(),
