@@ -1,5 +1,8 @@
 #include "skin/core/BackgroundComposition.h"
 
+#include "skin/core/DibCanvas.h"
+#include "skin/core/EdgeBands.h"
+
 #include "skin/core/AlphaFill.h"
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/MemoryDcPool.h"
@@ -48,7 +51,7 @@ struct Fill {
 
 class Painter {
 public:
-    explicit Painter(HDC dc) { graphics_.CreateFromHDC(dc); }
+    explicit Painter(HDC dc) : canvas_(dc, graphics_) {}
 
     void FillPath(const gdiplus::GraphicsPathWrapper& path, Fill fill) {
         gdiplus::SolidBrushWrapper brush;
@@ -60,6 +63,8 @@ public:
 
 private:
     gdiplus::GraphicsWrapper graphics_;
+    // Declared after the graphics it binds: it goes first.
+    DibCanvas canvas_;
 };
 
 Fill FillOf(const ContainerItem& container) {
@@ -98,6 +103,24 @@ void FillFace(HDC dc, const RECT& rect, Fill fill) {
     FillWithAlpha(dc, rect, fill.colour, fill.alpha);
 }
 
+// A rounded face whose outline lies within `corner` of the edges of `outline`: its inside
+// as one alpha fill, only the bands along the edges through GDI+, which fills over the
+// path's whole bounds.
+void FillRoundFace(HDC dc, const gdiplus::GraphicsPathWrapper& path, const RECT& outline,
+                   int corner, Fill fill) {
+    const int band = corner + 2;
+    const RECT inside{outline.left + band, outline.top + band, outline.right - band,
+                      outline.bottom - band};
+    if (inside.right > inside.left && inside.bottom > inside.top) {
+        FillFace(dc, inside, fill);
+    }
+    DrawInEdgeBands(dc, outline, band, [&](gdiplus::GraphicsWrapper& graphics) {
+        gdiplus::SolidBrushWrapper brush;
+        brush.CreateSolidFill(RgbToArgb(fill.colour, fill.alpha));
+        graphics.FillPath(brush, path);
+    });
+}
+
 // A container's own face over a composed background.
 void DrawOwnFace(HDC dc, HWND window, int registryIndex, const ContainerItem& container,
                  const RECT& rect, std::optional<PanelFaceShape> shape, bool tabShapeAllowed) {
@@ -119,18 +142,26 @@ void DrawOwnFace(HDC dc, HWND window, int registryIndex, const ContainerItem& co
     path.CreatePath();
     if (container.kind == kGroupBoxContainer) {
         AddGroupBoxShape(path, rect);
-    } else if (tabPage) {
-        const RECT page = GetTabPageRect(window);
-        AddRoundRectPathF(path, static_cast<float>(page.left), static_cast<float>(page.top),
-                          static_cast<float>(page.right - page.left - 1),
-                          static_cast<float>(page.bottom - page.top - 1), kFaceCorner);
+        Painter(dc).FillPath(path, fill);
+        return;
+    }
+    RECT outline{};
+    int corner = 0;
+    if (tabPage) {
+        outline = GetTabPageRect(window);
+        corner = kFaceCorner;
+        AddRoundRectPathF(path, static_cast<float>(outline.left), static_cast<float>(outline.top),
+                          static_cast<float>(outline.right - outline.left - 1),
+                          static_cast<float>(outline.bottom - outline.top - 1), corner);
     } else {
         const int q = shape->inset;
+        outline = {q, q, area.width - q, area.height - q};
+        corner = shape->cornerSize;
         AddRoundRectPath(path, static_cast<float>(q), static_cast<float>(q),
                          static_cast<float>(area.width - 2 * q),
-                         static_cast<float>(area.height - 2 * q), shape->cornerSize);
+                         static_cast<float>(area.height - 2 * q), corner);
     }
-    Painter(dc).FillPath(path, fill);
+    FillRoundFace(dc, path, outline, corner, fill);
 }
 
 bool HasFace(HWND window, const ContainerItem& container) {

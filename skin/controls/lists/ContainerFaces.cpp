@@ -6,6 +6,8 @@
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/BackgroundComposition.h"
 #include "skin/core/ChildClipping.h"
+#include "skin/core/DibCanvas.h"
+#include "skin/core/EdgeBands.h"
 #include "skin/core/GlowText.h"
 
 #include <optional>
@@ -26,14 +28,17 @@ ContainerRef ContainerAt(int registryIndex, int containerIndex) {
     return container && container.item->window ? container : ContainerRef{};
 }
 
-// Two outlines: the outer one dark, the inner one a pixel inside and light.
+// Two outlines: the outer one dark, the inner one a pixel inside and light. Both lie
+// within the corner and a little of the edges.
 void DrawTwoLineFrame(HDC dc, float top, float width, float height, Argb innerColour) {
-    gdiplus::GraphicsWrapper graphics;
-    graphics.CreateFromHDC(dc);
-    paint::Stroke(graphics, paint::RoundRectF(0, top, width - 1, height - 1, kFaceCorner),
-                  RgbToArgb(0, 40));
-    paint::Stroke(graphics, paint::RoundRectF(1, top + 1, width - 3, height - 3, kInnerCorner),
-                  innerColour);
+    const RECT outline{0, static_cast<LONG>(top), static_cast<LONG>(width),
+                       static_cast<LONG>(top + height)};
+    DrawInEdgeBands(dc, outline, kFaceCorner + 3, [&](gdiplus::GraphicsWrapper& graphics) {
+        paint::Stroke(graphics, paint::RoundRectF(0, top, width - 1, height - 1, kFaceCorner),
+                      RgbToArgb(0, 40));
+        paint::Stroke(graphics, paint::RoundRectF(1, top + 1, width - 3, height - 3, kInnerCorner),
+                      innerColour);
+    });
 }
 
 std::string WindowText(HWND window) {
@@ -75,7 +80,7 @@ void PaintGroupBox(int registryIndex, int containerIndex, HDC dc) {
     PaintBackgroundBehind(window, dc, {x, 1, x + captionWidth, box.fontSize + 4});
 
     gdiplus::GraphicsWrapper graphics;
-    graphics.CreateFromHDC(dc);
+    const DibCanvas canvas(dc, graphics);
     gdiplus::FontWrapper font;
     font.CreateFontFromFamilyName(box.fontName, static_cast<float>(box.fontSize), box.fontStyle);
     gdiplus::StringFormatWrapper format;

@@ -3,6 +3,8 @@
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/PaintTools.h"
 #include "skin/controls/lists/TabPaths.h"
+#include "skin/core/DibCanvas.h"
+#include "skin/core/EdgeBands.h"
 #include "skin/core/BackgroundComposition.h"
 #include "skin/core/GlowText.h"
 #include "skin/core/SkinState.h"
@@ -232,7 +234,7 @@ void PaintTabItem(HWND tabControl, HDC dc, int index, bool selected, TabSide sid
     const int w = Width(tab);
     const int h = Height(tab);
     gdiplus::GraphicsWrapper graphics;
-    graphics.CreateFromHDC(dc);
+    const DibCanvas canvas(dc, graphics);
     const gdiplus::GraphicsPathWrapper path = side == kTabsOnRight
                                                   ? TabPath(side, x + 1, y, w, h - 1, kTabCorner)
                                                   : TabPath(side, x, y, w - 1, h - 1, kTabCorner);
@@ -254,20 +256,20 @@ void PaintTabControl(HWND tabControl, HDC dc) {
     const TabSide side = TabSideOf(GetWindowLongA(tabControl, GWL_STYLE));
     const TabFrameRects frame = TabBodyAndJunction(side, client, selectedTab, rows);
     {
-        gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(dc);
         const RECT& b = frame.body;
-        paint::Stroke(graphics,
-                      paint::RoundRectF(static_cast<float>(b.left), static_cast<float>(b.top),
-                                        static_cast<float>(Width(b) - 1),
-                                        static_cast<float>(Height(b) - 1), kTabCorner),
-                      RgbToArgb(0, 80));
-        paint::Stroke(
-            graphics,
-            paint::RoundRectF(static_cast<float>(b.left + 1), static_cast<float>(b.top + 1),
-                              static_cast<float>(Width(b) - 3), static_cast<float>(Height(b) - 3),
-                              kTabCorner),
-            RgbToArgb(0xFFFFFF, 120));
+        DrawInEdgeBands(dc, b, kTabCorner + 3, [&](gdiplus::GraphicsWrapper& graphics) {
+            paint::Stroke(graphics,
+                          paint::RoundRectF(static_cast<float>(b.left), static_cast<float>(b.top),
+                                            static_cast<float>(Width(b) - 1),
+                                            static_cast<float>(Height(b) - 1), kTabCorner),
+                          RgbToArgb(0, 80));
+            paint::Stroke(
+                graphics,
+                paint::RoundRectF(static_cast<float>(b.left + 1), static_cast<float>(b.top + 1),
+                                  static_cast<float>(Width(b) - 3),
+                                  static_cast<float>(Height(b) - 3), kTabCorner),
+                RgbToArgb(0xFFFFFF, 120));
+        });
     }
     for (int index = 0; index < count; ++index) {
         PaintTabItem(tabControl, dc, index, index == selected, side);
@@ -285,7 +287,7 @@ void PaintTabControl(HWND tabControl, HDC dc) {
     const TabLook look = LookOf(tabControl);
     if (look.ownFill && ShadesFromOuterEdge(side)) {
         gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(strip.get());
+        const DibCanvas canvas(strip.get(), graphics);
         paint::FillRectSolid(graphics, 0, 0, static_cast<float>(Width(j)),
                              static_cast<float>(Height(j)),
                              RgbToArgb(look.fillColour, look.fillAlpha));

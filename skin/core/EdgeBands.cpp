@@ -1,0 +1,34 @@
+#include "skin/core/EdgeBands.h"
+
+#include "skin/core/DibCanvas.h"
+
+namespace vendaxo::skin {
+
+void DrawInEdgeBands(HDC dc, const RECT& outline, int band,
+                     const std::function<void(gdiplus::GraphicsWrapper&)>& draw) {
+    const LONG width = outline.right - outline.left;
+    const LONG height = outline.bottom - outline.top;
+    if (width <= 2 * band || height <= 2 * band) {
+        // The bands would cover it all.
+        gdiplus::GraphicsWrapper graphics;
+        const DibCanvas canvas(dc, graphics, outline);
+        draw(graphics);
+        return;
+    }
+    const LONG b = band;
+    const RECT bands[] = {
+        {outline.left, outline.top, outline.right, outline.top + b},
+        {outline.left, outline.bottom - b, outline.right, outline.bottom},
+        {outline.left, outline.top + b, outline.left + b, outline.bottom - b},
+        {outline.right - b, outline.top + b, outline.right, outline.bottom - b},
+    };
+    for (const RECT& area : bands) {
+        if (area.right > area.left && area.bottom > area.top) {
+            gdiplus::GraphicsWrapper graphics;
+            const DibCanvas canvas(dc, graphics, area);
+            draw(graphics);
+        }
+    }
+}
+
+}  // namespace vendaxo::skin
