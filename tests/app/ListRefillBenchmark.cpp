@@ -42,7 +42,7 @@ constexpr int kRows = 5000;
 // the other way round), takes the same pages apart and fills the floor once.
 constexpr int kRounds = 8;
 constexpr double kParseGoalRowsPerSecond = 50000;
-constexpr double kBeyondHttpGoal = 2.0;
+constexpr double kBeyondHttpGoal = 1.8;
 
 void Seed(service::CouponService& service) {
     service::Coupon coupon;
@@ -257,11 +257,17 @@ void MeasureList(const ListCase& list, Verdict& verdict) {
         std::printf("    clipboard            %8.1f ms\n", clipboard.Value());
     }
     std::printf("  floor: plain list view %8.1f ms\n", floor.Value());
+    // Each row sends the list view its messages and the list's parent a notification,
+    // through the skin's procedures of both; the floor's pass no skin.
+    std::printf("  per row: list view %.2f us, floor %.2f us\n",
+                listView.Value() * 1000 / list.expectedRows,
+                floor.Value() * 1000 / list.expectedRows);
     std::printf("  parse (regex + row texts): %.0f rows/s (goal at least %.0f)\n", parseRate,
                 kParseGoalRowsPerSecond);
     std::printf(
-        "  refill beyond its HTTP requests: %.1f ms = %.2f x the floor (goal at most %.1f)\n",
-        beyondHttp.Value(), beyondRatio, kBeyondHttpGoal);
+        "  refill beyond its HTTP requests: %.1f ms = %.2f x the floor (goal at most %.1f: %s)\n",
+        beyondHttp.Value(), beyondRatio, kBeyondHttpGoal,
+        beyondRatio <= kBeyondHttpGoal ? "met" : "NOT met");
     std::printf("  window-property reads of the program during a refill: %d\n", propertyReads);
     verdict.parseMet = verdict.parseMet && parseRate >= kParseGoalRowsPerSecond;
     verdict.beyondHttpMet = verdict.beyondHttpMet && beyondRatio <= kBeyondHttpGoal;

@@ -1,17 +1,23 @@
 // The skinned main window against the same window without the skin steps, each
 // in a child process of this program: full repaints with every cache dirty,
-// start-up to the first complete paint, and the memory-DC pool and live GDI
-// objects around 1,000 repaints and 100 navigation switches after a warm-up.
+// start-up to the first complete paint, navigation switches (a click on a bar
+// item until the new page is painted, against showing the same page in the
+// plain window), and the memory-DC pool and live GDI objects around 1,000
+// repaints and 100 navigation switches after a warm-up. Prints every goal with
+// "met" or "NOT met".
 //
 //     app_skin_benchmark            runs both children and prints the ratios
 //     app_skin_benchmark skinned    one child's figures (also "plain")
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Globals.h"
 #include "app/MainWindow.h"
@@ -32,6 +38,7 @@
 #include "skin/frame/ChildSkins.h"
 #include "tests/app/ScreenReading.h"
 #include "tests/support/GdiObjectCount.h"
+#include "tests/support/ImportHook.h"
 
 namespace {
 
@@ -42,6 +49,10 @@ constexpr int kWarmUpRepaints = 20;
 constexpr int kRepaints = 1000;
 constexpr int kSwitches = 100;
 constexpr int kNavigationPages = 4;
+constexpr int kTimedSwitches = 40;
+constexpr double kRepaintGoal = 2.5;
+constexpr double kStartupGoal = 1.3;
+constexpr double kSwitchGoal = 2.0;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -89,6 +100,99 @@ void SwitchPage(int step, bool skinned) {
     app::test::WaitUntilPainted();
 }
 
+// Handles what a switch left queued, paints included, but no timer: the bar's fades
+// go on after the page is on the screen.
+void HandleQueuedWithoutTimers() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+           PeekMessageA(&message, nullptr, WM_TIMER + 1, 0xFFFFFFFF, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    GdiFlush();
+}
+
+// A click on the bar's item for the page in the skinned window; the plain window has no
+// bar, so its tab control shows the page. Milliseconds until the page is painted.
+double TimedSwitch(int step, bool skinned) {
+    const int page = step % kNavigationPages;
+    HandleQueuedWithoutTimers();
+    const Clock::time_point start = Clock::now();
+    if (skinned) {
+        const HWND bar = forms::ControlHandle(app::Ctl(resources::导航画板));
+        const RECT item = app::navigationBar->GetItemRect(page + 1);
+        const LPARAM centre =
+            MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+        SendMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+        SendMessageA(bar, WM_LBUTTONUP, 0, centre);
+    } else {
+        forms::SetProperty(app::Ctl(resources::选择夹1), forms::kCurrentPage, page);
+    }
+    HandleQueuedWithoutTimers();
+    return MillisecondsSince(start);
+}
+
+double MedianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// FindWindowExA calls of the program's code: under Wine each is a round trip to the
+// server, which is what a walk over a window's children costs.
+int walkSteps = 0;
+const test::ImportHook* findWindowHook = nullptr;
+
+HWND WINAPI CountedFindWindowEx(HWND parent, HWND after, LPCSTR className, LPCSTR title) {
+    ++walkSteps;
+    return test::OriginalOf<decltype(&FindWindowExA)>(*findWindowHook)(parent, after, className,
+                                                                       title);
+}
+
+double MicrosecondsPer(int runs, const std::function<void()>& work) {
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < runs; ++i) {
+        work();
+    }
+    return MillisecondsSince(start) * 1000 / runs;
+}
+
+// Where a skinned full repaint goes: the frame's render alone, the children with every
+// cache dirty over a frame that is kept, and the two layered panels; then the walk steps
+// of one full repaint.
+void PrintRepaintStages(HWND window) {
+    constexpr int kRuns = 50;
+    skin::SkinRegistryEntry* entry = skin::SkinEntryAt(skin::FindSkinEntry(window));
+    if (!entry) {
+        return;
+    }
+    const double frameUs = MicrosecondsPer(kRuns, [&] {
+        entry->renderPending = 1;
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+    });
+    app::test::WaitUntilPainted();
+    const double childrenUs = MicrosecondsPer(kRuns, [&] {
+        skin::MarkChildCachesDirty(window);
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    });
+    app::test::WaitUntilPainted();
+    const double panelsUs = MicrosecondsPer(kRuns, [&] {
+        app::logoPanel->Redraw();
+        app::tabPanel->Redraw();
+        UpdateWindow(window);
+    });
+    app::test::WaitUntilPainted();
+    const test::ImportHook hook("user32.dll", "FindWindowExA",
+                                reinterpret_cast<void*>(&CountedFindWindowEx));
+    findWindowHook = &hook;
+    walkSteps = 0;
+    FullRepaint(window, true);
+    findWindowHook = nullptr;
+    std::printf(
+        "stage_frame_us %.1f\nstage_children_us %.1f\nstage_panels_us %.1f\nwalk_steps %d\n",
+        frameUs, childrenUs, panelsUs, walkSteps);
+}
+
 struct Counts {
     size_t pool = 0;
     int gdiObjects = 0;
@@ -125,11 +229,20 @@ int RunWindow(bool skinned) {
     }
     app::test::WaitUntilPainted();
     const Counts after = CountNow();
+    std::vector<double> switches;
+    for (int i = 0; i < kTimedSwitches; ++i) {
+        switches.push_back(TimedSwitch(i, skinned));
+    }
+    app::test::WaitUntilPainted();
+    if (skinned) {
+        PrintRepaintStages(window);
+    }
 
     std::printf(
-        "startup_ms %.1f\nrepaint_us %.1f\npool_before %zu\npool_after %zu\n"
+        "startup_ms %.1f\nrepaint_us %.1f\nswitch_ms %.2f\npool_before %zu\npool_after %zu\n"
         "gdi_before %d\ngdi_after %d\n",
-        startupMs, repaintUs, before.pool, after.pool, before.gdiObjects, after.gdiObjects);
+        startupMs, repaintUs, MedianOf(switches), before.pool, after.pool, before.gdiObjects,
+        after.gdiObjects);
     std::fflush(stdout);
     // Destroys the window and runs the end routine, as the program's end does.
     forms::EndProgram(0);
@@ -188,20 +301,27 @@ int main(int argc, char** argv) {
     }
     const std::map<std::string, double> plain = RunChild("plain");
     const std::map<std::string, double> skinned = RunChild("skinned");
-    if (plain.size() < 6 || skinned.size() < 6) {
+    if (plain.size() < 7 || skinned.size() < 11) {
         std::printf("a child gave no figures: run under an X server\n");
         return 1;
     }
-    const double repaintRatio = skinned.at("repaint_us") / plain.at("repaint_us");
-    const double startupRatio = skinned.at("startup_ms") / plain.at("startup_ms");
+    const auto printGoal = [&](const char* title, const char* figure, const char* unit,
+                               double goal) {
+        const double ratio = skinned.at(figure) / plain.at(figure);
+        std::printf("%s:\n  plain %.2f %s, skinned %.2f %s, ratio %.2f (goal at most %.1f: %s)\n",
+                    title, plain.at(figure), unit, skinned.at(figure), unit, ratio, goal,
+                    ratio <= goal ? "met" : "NOT met");
+    };
+    printGoal("full repaint of the main window (every cache dirty, 1,000 runs)", "repaint_us", "us",
+              kRepaintGoal);
+    printGoal("start-up to the first complete paint", "startup_ms", "ms", kStartupGoal);
+    printGoal("navigation switch until the page is painted (median of 40)", "switch_ms", "ms",
+              kSwitchGoal);
     std::printf(
-        "full repaint of the main window (every cache dirty, %d runs):\n"
-        "  plain %.1f us, skinned %.1f us, ratio %.2f (goal at most 3)\n",
-        kRepaints, plain.at("repaint_us"), skinned.at("repaint_us"), repaintRatio);
-    std::printf(
-        "start-up to the first complete paint:\n"
-        "  plain %.1f ms, skinned %.1f ms, ratio %.2f (goal at most 1.5)\n",
-        plain.at("startup_ms"), skinned.at("startup_ms"), startupRatio);
+        "  skinned repaint stages: frame render %.1f us, children with every cache dirty "
+        "%.1f us, layered panels %.1f us; %.0f FindWindowExA calls per full repaint\n",
+        skinned.at("stage_frame_us"), skinned.at("stage_children_us"),
+        skinned.at("stage_panels_us"), skinned.at("walk_steps"));
     const bool poolSteady = skinned.at("pool_before") == skinned.at("pool_after");
     const bool gdiSteady = skinned.at("gdi_before") == skinned.at("gdi_after");
     std::printf(
