@@ -5,6 +5,7 @@
 #include "gdiplus/Wrappers.h"
 #include "skin/controls/basic/PaintKit.h"
 #include "skin/controls/lists/PaintTools.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/ChildClipping.h"
 #include "skin/core/ColourGeometry.h"
@@ -75,7 +76,7 @@ void LayeredPanel::Repaint(HDC dc) {
     WriteHandleProp(window_, prop::kWxkCj, pictureDc_.get());
     {
         gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(pictureDc_.get());
+        const DibCanvas canvas(pictureDc_.get(), graphics);
         const PanelContent content = ContentOf(size.width, size.height);
         if (hasSkinImage_) {
             ApplySkinImageOptions(graphics, size.width, size.height);

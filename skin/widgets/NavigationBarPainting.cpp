@@ -4,6 +4,7 @@
 
 #include "base/GdiObjects.h"
 #include "gdiplus/Wrappers.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/ChildClipping.h"
 #include "skin/core/ColourGeometry.h"
@@ -50,7 +51,7 @@ void NavigationBar::Repaint(HDC dc) {
     memoryDc_ = ComposeClientBackground(window_);
     {
         gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(memoryDc_.get());
+        const DibCanvas canvas(memoryDc_.get(), graphics);
         if (backgroundColour_ != 0) {
             gdiplus::SolidBrushWrapper brush;
             brush.CreateSolidFill(RgbToArgb(backgroundColour_, LOBYTE(backgroundAlpha_)));
