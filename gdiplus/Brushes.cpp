@@ -1,7 +1,9 @@
 // The brush base, solid and linear-gradient brushes.
 #include "gdiplus/BrushesAndPens.h"
 #include "gdiplus/RegionsAndMatrices.h"
+#include "gdiplus/detail/BlendCalls.h"
 #include "gdiplus/detail/CallRules.h"
+#include "gdiplus/detail/TransformCalls.h"
 
 namespace vendaxo::gdiplus {
 
@@ -12,6 +14,15 @@ using detail::DataOrNull;
 using detail::OrderOf;
 using detail::Query;
 using detail::YieldInto;
+
+using LineTransform = detail::TransformCalls<Gdiplus::GpLineGradient, GdipGetLineTransform,
+                                             GdipSetLineTransform, GdipResetLineTransform,
+                                             GdipMultiplyLineTransform, GdipTranslateLineTransform,
+                                             GdipScaleLineTransform, GdipRotateLineTransform>;
+using LineBlends =
+    detail::BlendCalls<Gdiplus::GpLineGradient, GdipSetLineBlend, GdipGetLineBlend,
+                       GdipGetLineBlendCount, GdipSetLinePresetBlend, GdipGetLinePresetBlend,
+                       GdipGetLinePresetBlendCount, GdipSetLineSigmaBlend, GdipSetLineLinearBlend>;
 
 namespace {
 
@@ -137,51 +148,34 @@ BOOL LinearGradientBrushWrapper::GetLineGammaCorrection() const {
 
 bool LinearGradientBrushWrapper::SetLineBlend(const std::vector<float>& factors,
                                               const std::vector<float>& positions) {
-    if (detail::RefuseShorter(factors, positions)) {
-        return false;
-    }
-    return StoreStatus(GdipSetLineBlend(kindHandle(), DataOrNull(factors), DataOrNull(positions),
-                                        CountOf(factors)));
+    return LineBlends::SetBlend(kindHandle(), factors, positions);
 }
 
 INT LinearGradientBrushWrapper::GetLineBlend(std::vector<float>& factors,
                                              std::vector<float>& positions) const {
-    return detail::ReadCountedArrays(
-        factors, positions, [&](INT* count) { return GdipGetLineBlendCount(kindHandle(), count); },
-        [&](float* blend, float* at, INT count) {
-            return GdipGetLineBlend(kindHandle(), blend, at, count);
-        });
+    return LineBlends::GetBlend(kindHandle(), factors, positions);
 }
 
 INT LinearGradientBrushWrapper::GetLineBlendCount() const {
-    return Query<INT>([&](INT* count) { return GdipGetLineBlendCount(kindHandle(), count); });
+    return LineBlends::GetBlendCount(kindHandle());
 }
 
 bool LinearGradientBrushWrapper::SetLinePresetBlend(const std::vector<ARGB>& colours,
                                                     const std::vector<float>& positions) {
-    if (detail::RefuseShorter(colours, positions)) {
-        return false;
-    }
-    return StoreStatus(GdipSetLinePresetBlend(kindHandle(), DataOrNull(colours),
-                                              DataOrNull(positions), CountOf(colours)));
+    return LineBlends::SetPresetBlend(kindHandle(), colours, positions);
 }
 
 INT LinearGradientBrushWrapper::GetLinePresetBlend(std::vector<ARGB>& colours,
                                                    std::vector<float>& positions) const {
-    return detail::ReadCountedArrays(
-        colours, positions,
-        [&](INT* count) { return GdipGetLinePresetBlendCount(kindHandle(), count); },
-        [&](ARGB* blend, float* at, INT count) {
-            return GdipGetLinePresetBlend(kindHandle(), blend, at, count);
-        });
+    return LineBlends::GetPresetBlend(kindHandle(), colours, positions);
 }
 
 bool LinearGradientBrushWrapper::SetLineSigmaBlend(float focus, float scale) {
-    return StoreStatus(GdipSetLineSigmaBlend(kindHandle(), focus, scale));
+    return LineBlends::SetSigmaBlend(kindHandle(), focus, scale);
 }
 
 bool LinearGradientBrushWrapper::SetLineLinearBlend(float focus, float scale) {
-    return StoreStatus(GdipSetLineLinearBlend(kindHandle(), focus, scale));
+    return LineBlends::SetLinearBlend(kindHandle(), focus, scale);
 }
 
 int LinearGradientBrushWrapper::GetLineWrapMode() const {
@@ -194,44 +188,41 @@ bool LinearGradientBrushWrapper::SetLineWrapMode(int wrapMode) {
 }
 
 bool LinearGradientBrushWrapper::GetLineTransform(MatrixWrapper& matrix) const {
-    return StoreStatus(GdipGetLineTransform(kindHandle(), matrix.typedHandle()));
+    return LineTransform::GetTransform(kindHandle(), matrix);
 }
 
 bool LinearGradientBrushWrapper::SetLineTransform(const MatrixWrapper& matrix) {
-    return StoreStatus(GdipSetLineTransform(kindHandle(), matrix.typedHandle()));
+    return LineTransform::SetTransform(kindHandle(), matrix);
 }
 
 bool LinearGradientBrushWrapper::ResetLineTransform() {
-    return StoreStatus(GdipResetLineTransform(kindHandle()));
+    return LineTransform::ResetTransform(kindHandle());
 }
 
 bool LinearGradientBrushWrapper::MultiplyLineTransform(const MatrixWrapper& matrix, int order) {
-    return StoreStatus(
-        GdipMultiplyLineTransform(kindHandle(), matrix.typedHandle(), OrderOf(order)));
+    return LineTransform::MultiplyTransform(kindHandle(), matrix, order);
 }
 
 bool LinearGradientBrushWrapper::TranslateLineTransform(float dx, float dy, int order) {
-    return StoreStatus(GdipTranslateLineTransform(kindHandle(), dx, dy, OrderOf(order)));
+    return LineTransform::TranslateTransform(kindHandle(), dx, dy, order);
 }
 
 bool LinearGradientBrushWrapper::ScaleLineTransform(float sx, float sy, int order) {
-    return StoreStatus(GdipScaleLineTransform(kindHandle(), sx, sy, OrderOf(order)));
+    return LineTransform::ScaleTransform(kindHandle(), sx, sy, order);
 }
 
 bool LinearGradientBrushWrapper::ScaleLineTransformAt(float sx, float sy, const PointF& centre,
                                                       int order) {
-    return detail::ScaleAbout(kindHandle(), GdipTranslateLineTransform, GdipScaleLineTransform, sx,
-                              sy, centre, order);
+    return LineTransform::ScaleTransformAt(kindHandle(), sx, sy, centre, order);
 }
 
 bool LinearGradientBrushWrapper::RotateLineTransform(float angle, int order) {
-    return StoreStatus(GdipRotateLineTransform(kindHandle(), angle, OrderOf(order)));
+    return LineTransform::RotateTransform(kindHandle(), angle, order);
 }
 
 bool LinearGradientBrushWrapper::RotateLineTransformAt(float angle, const PointF& centre,
                                                        int order) {
-    return detail::RotateAbout(kindHandle(), GdipTranslateLineTransform, GdipRotateLineTransform,
-                               angle, centre, order);
+    return LineTransform::RotateTransformAt(kindHandle(), angle, centre, order);
 }
 
 }  // namespace vendaxo::gdiplus

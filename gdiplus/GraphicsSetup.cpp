@@ -3,12 +3,19 @@
 #include "gdiplus/Images.h"
 #include "gdiplus/RegionsAndMatrices.h"
 #include "gdiplus/detail/CallRules.h"
+#include "gdiplus/detail/TransformCalls.h"
 
 namespace vendaxo::gdiplus {
 
 using namespace Gdiplus::DllExports;
 using detail::Query;
 using detail::YieldInto;
+
+using WorldTransform =
+    detail::TransformCalls<Gdiplus::GpGraphics, GdipGetWorldTransform, GdipSetWorldTransform,
+                           GdipResetWorldTransform, GdipMultiplyWorldTransform,
+                           GdipTranslateWorldTransform, GdipScaleWorldTransform,
+                           GdipRotateWorldTransform>;
 
 void GraphicsWrapper::AttributesDeleter::operator()(Gdiplus::GpImageAttributes* attributes) const {
     GdipDisposeImageAttributes(attributes);
@@ -124,45 +131,39 @@ int GraphicsWrapper::GetPixelOffsetMode() const {
 }
 
 bool GraphicsWrapper::SetWorldTransform(const MatrixWrapper& matrix) {
-    return StoreStatus(GdipSetWorldTransform(typedHandle(), matrix.typedHandle()));
+    return WorldTransform::SetTransform(typedHandle(), matrix);
 }
 
 bool GraphicsWrapper::GetWorldTransform(MatrixWrapper& matrix) const {
-    return StoreStatus(GdipGetWorldTransform(typedHandle(), matrix.typedHandle()));
+    return WorldTransform::GetTransform(typedHandle(), matrix);
 }
 
 bool GraphicsWrapper::ResetWorldTransform() {
-    return StoreStatus(GdipResetWorldTransform(typedHandle()));
+    return WorldTransform::ResetTransform(typedHandle());
 }
 
 bool GraphicsWrapper::MultiplyWorldTransform(const MatrixWrapper& matrix, int order) {
-    return StoreStatus(GdipMultiplyWorldTransform(typedHandle(), matrix.typedHandle(),
-                                                  static_cast<Gdiplus::MatrixOrder>(order)));
+    return WorldTransform::MultiplyTransform(typedHandle(), matrix, order);
 }
 
 bool GraphicsWrapper::TranslateWorldTransform(float dx, float dy, int order) {
-    return StoreStatus(GdipTranslateWorldTransform(typedHandle(), dx, dy,
-                                                   static_cast<Gdiplus::MatrixOrder>(order)));
+    return WorldTransform::TranslateTransform(typedHandle(), dx, dy, order);
 }
 
 bool GraphicsWrapper::ScaleWorldTransform(float sx, float sy, int order) {
-    return StoreStatus(
-        GdipScaleWorldTransform(typedHandle(), sx, sy, static_cast<Gdiplus::MatrixOrder>(order)));
+    return WorldTransform::ScaleTransform(typedHandle(), sx, sy, order);
 }
 
 bool GraphicsWrapper::ScaleWorldTransformAt(float sx, float sy, const PointF& centre, int order) {
-    return detail::ScaleAbout(typedHandle(), GdipTranslateWorldTransform, GdipScaleWorldTransform,
-                              sx, sy, centre, order);
+    return WorldTransform::ScaleTransformAt(typedHandle(), sx, sy, centre, order);
 }
 
 bool GraphicsWrapper::RotateWorldTransform(float angle, int order) {
-    return StoreStatus(
-        GdipRotateWorldTransform(typedHandle(), angle, static_cast<Gdiplus::MatrixOrder>(order)));
+    return WorldTransform::RotateTransform(typedHandle(), angle, order);
 }
 
 bool GraphicsWrapper::RotateWorldTransformAt(float angle, const PointF& centre, int order) {
-    return detail::RotateAbout(typedHandle(), GdipTranslateWorldTransform, GdipRotateWorldTransform,
-                               angle, centre, order);
+    return WorldTransform::RotateTransformAt(typedHandle(), angle, centre, order);
 }
 
 bool GraphicsWrapper::SetPageUnit(int unit) {

@@ -1,7 +1,9 @@
 #include "gdiplus/BrushesAndPens.h"
 #include "gdiplus/Paths.h"
 #include "gdiplus/RegionsAndMatrices.h"
+#include "gdiplus/detail/BlendCalls.h"
 #include "gdiplus/detail/CallRules.h"
+#include "gdiplus/detail/TransformCalls.h"
 
 namespace vendaxo::gdiplus {
 
@@ -12,6 +14,17 @@ using detail::DataOrNull;
 using detail::OrderOf;
 using detail::Query;
 using detail::YieldInto;
+
+using PathGradientTransform =
+    detail::TransformCalls<Gdiplus::GpPathGradient, GdipGetPathGradientTransform,
+                           GdipSetPathGradientTransform, GdipResetPathGradientTransform,
+                           GdipMultiplyPathGradientTransform, GdipTranslatePathGradientTransform,
+                           GdipScalePathGradientTransform, GdipRotatePathGradientTransform>;
+using PathGradientBlends =
+    detail::BlendCalls<Gdiplus::GpPathGradient, GdipSetPathGradientBlend, GdipGetPathGradientBlend,
+                       GdipGetPathGradientBlendCount, GdipSetPathGradientPresetBlend,
+                       GdipGetPathGradientPresetBlend, GdipGetPathGradientPresetBlendCount,
+                       GdipSetPathGradientSigmaBlend, GdipSetPathGradientLinearBlend>;
 
 PathGradientBrushWrapper PathGradientBrushWrapper::Copy() const {
     PathGradientBrushWrapper copy;
@@ -123,31 +136,20 @@ BOOL PathGradientBrushWrapper::GetPathGradientGammaCorrection() const {
 
 bool PathGradientBrushWrapper::SetPathGradientBlend(const std::vector<float>& factors,
                                                     const std::vector<float>& positions) {
-    if (detail::RefuseShorter(factors, positions)) {
-        return false;
-    }
-    return StoreStatus(GdipSetPathGradientBlend(kindHandle(), DataOrNull(factors),
-                                                DataOrNull(positions), CountOf(factors)));
+    return PathGradientBlends::SetBlend(kindHandle(), factors, positions);
 }
 
 INT PathGradientBrushWrapper::GetPathGradientBlend(std::vector<float>& factors,
                                                    std::vector<float>& positions) const {
-    return detail::ReadCountedArrays(
-        factors, positions,
-        [&](INT* count) { return GdipGetPathGradientBlendCount(kindHandle(), count); },
-        [&](float* blend, float* at, INT count) {
-            return GdipGetPathGradientBlend(kindHandle(), blend, at, count);
-        });
+    return PathGradientBlends::GetBlend(kindHandle(), factors, positions);
 }
 
 INT PathGradientBrushWrapper::GetPathGradientBlendCount() const {
-    return Query<INT>(
-        [&](INT* count) { return GdipGetPathGradientBlendCount(kindHandle(), count); });
+    return PathGradientBlends::GetBlendCount(kindHandle());
 }
 
 INT PathGradientBrushWrapper::GetPathGradientPresetBlendCount() const {
-    return Query<INT>(
-        [&](INT* count) { return GdipGetPathGradientPresetBlendCount(kindHandle(), count); });
+    return PathGradientBlends::GetPresetBlendCount(kindHandle());
 }
 
 bool PathGradientBrushWrapper::GetPathGradientFocusScales(float& xScale, float& yScale) const {
@@ -160,29 +162,20 @@ bool PathGradientBrushWrapper::SetPathGradientFocusScales(float xScale, float yS
 
 bool PathGradientBrushWrapper::SetPathGradientPresetBlend(const std::vector<ARGB>& colours,
                                                           const std::vector<float>& positions) {
-    if (detail::RefuseShorter(colours, positions)) {
-        return false;
-    }
-    return StoreStatus(GdipSetPathGradientPresetBlend(kindHandle(), DataOrNull(colours),
-                                                      DataOrNull(positions), CountOf(colours)));
+    return PathGradientBlends::SetPresetBlend(kindHandle(), colours, positions);
 }
 
 INT PathGradientBrushWrapper::GetPathGradientPresetBlend(std::vector<ARGB>& colours,
                                                          std::vector<float>& positions) const {
-    return detail::ReadCountedArrays(
-        colours, positions,
-        [&](INT* count) { return GdipGetPathGradientPresetBlendCount(kindHandle(), count); },
-        [&](ARGB* blend, float* at, INT count) {
-            return GdipGetPathGradientPresetBlend(kindHandle(), blend, at, count);
-        });
+    return PathGradientBlends::GetPresetBlend(kindHandle(), colours, positions);
 }
 
 bool PathGradientBrushWrapper::SetPathGradientSigmaBlend(float focus, float scale) {
-    return StoreStatus(GdipSetPathGradientSigmaBlend(kindHandle(), focus, scale));
+    return PathGradientBlends::SetSigmaBlend(kindHandle(), focus, scale);
 }
 
 bool PathGradientBrushWrapper::SetPathGradientLinearBlend(float focus, float scale) {
-    return StoreStatus(GdipSetPathGradientLinearBlend(kindHandle(), focus, scale));
+    return PathGradientBlends::SetLinearBlend(kindHandle(), focus, scale);
 }
 
 int PathGradientBrushWrapper::GetPathGradientWrapMode() const {
@@ -196,45 +189,42 @@ bool PathGradientBrushWrapper::SetPathGradientWrapMode(int wrapMode) {
 }
 
 bool PathGradientBrushWrapper::GetPathGradientTransform(MatrixWrapper& matrix) const {
-    return StoreStatus(GdipGetPathGradientTransform(kindHandle(), matrix.typedHandle()));
+    return PathGradientTransform::GetTransform(kindHandle(), matrix);
 }
 
 bool PathGradientBrushWrapper::SetPathGradientTransform(const MatrixWrapper& matrix) {
-    return StoreStatus(GdipSetPathGradientTransform(kindHandle(), matrix.typedHandle()));
+    return PathGradientTransform::SetTransform(kindHandle(), matrix);
 }
 
 bool PathGradientBrushWrapper::ResetPathGradientTransform() {
-    return StoreStatus(GdipResetPathGradientTransform(kindHandle()));
+    return PathGradientTransform::ResetTransform(kindHandle());
 }
 
 bool PathGradientBrushWrapper::MultiplyPathGradientTransform(const MatrixWrapper& matrix,
                                                              int order) {
-    return StoreStatus(
-        GdipMultiplyPathGradientTransform(kindHandle(), matrix.typedHandle(), OrderOf(order)));
+    return PathGradientTransform::MultiplyTransform(kindHandle(), matrix, order);
 }
 
 bool PathGradientBrushWrapper::TranslatePathGradientTransform(float dx, float dy, int order) {
-    return StoreStatus(GdipTranslatePathGradientTransform(kindHandle(), dx, dy, OrderOf(order)));
+    return PathGradientTransform::TranslateTransform(kindHandle(), dx, dy, order);
 }
 
 bool PathGradientBrushWrapper::ScalePathGradientTransform(float sx, float sy, int order) {
-    return StoreStatus(GdipScalePathGradientTransform(kindHandle(), sx, sy, OrderOf(order)));
+    return PathGradientTransform::ScaleTransform(kindHandle(), sx, sy, order);
 }
 
 bool PathGradientBrushWrapper::ScalePathGradientTransformAt(float sx, float sy,
                                                             const PointF& centre, int order) {
-    return detail::ScaleAbout(kindHandle(), GdipTranslatePathGradientTransform,
-                              GdipScalePathGradientTransform, sx, sy, centre, order);
+    return PathGradientTransform::ScaleTransformAt(kindHandle(), sx, sy, centre, order);
 }
 
 bool PathGradientBrushWrapper::RotatePathGradientTransform(float angle, int order) {
-    return StoreStatus(GdipRotatePathGradientTransform(kindHandle(), angle, OrderOf(order)));
+    return PathGradientTransform::RotateTransform(kindHandle(), angle, order);
 }
 
 bool PathGradientBrushWrapper::RotatePathGradientTransformAt(float angle, const PointF& centre,
                                                              int order) {
-    return detail::RotateAbout(kindHandle(), GdipTranslatePathGradientTransform,
-                               GdipRotatePathGradientTransform, angle, centre, order);
+    return PathGradientTransform::RotateTransformAt(kindHandle(), angle, centre, order);
 }
 
 }  // namespace vendaxo::gdiplus

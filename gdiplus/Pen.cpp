@@ -1,6 +1,7 @@
 #include "gdiplus/BrushesAndPens.h"
 #include "gdiplus/RegionsAndMatrices.h"
 #include "gdiplus/detail/CallRules.h"
+#include "gdiplus/detail/TransformCalls.h"
 
 namespace vendaxo::gdiplus {
 
@@ -10,6 +11,11 @@ using detail::DataOrNull;
 using detail::OrderOf;
 using detail::Query;
 using detail::YieldInto;
+
+using PenTransform = detail::TransformCalls<Gdiplus::GpPen, GdipGetPenTransform,
+                                            GdipSetPenTransform, GdipResetPenTransform,
+                                            GdipMultiplyPenTransform, GdipTranslatePenTransform,
+                                            GdipScalePenTransform, GdipRotatePenTransform>;
 
 namespace {
 
@@ -132,42 +138,39 @@ int PenWrapper::GetPenMode() const {
 }
 
 bool PenWrapper::SetPenTransform(const MatrixWrapper& matrix) {
-    return StoreStatus(GdipSetPenTransform(typedHandle(), matrix.typedHandle()));
+    return PenTransform::SetTransform(typedHandle(), matrix);
 }
 
 bool PenWrapper::GetPenTransform(MatrixWrapper& matrix) const {
-    return StoreStatus(GdipGetPenTransform(typedHandle(), matrix.typedHandle()));
+    return PenTransform::GetTransform(typedHandle(), matrix);
 }
 
 bool PenWrapper::ResetPenTransform() {
-    return StoreStatus(GdipResetPenTransform(typedHandle()));
+    return PenTransform::ResetTransform(typedHandle());
 }
 
 bool PenWrapper::MultiplyPenTransform(const MatrixWrapper& matrix, int order) {
-    return StoreStatus(
-        GdipMultiplyPenTransform(typedHandle(), matrix.typedHandle(), OrderOf(order)));
+    return PenTransform::MultiplyTransform(typedHandle(), matrix, order);
 }
 
 bool PenWrapper::RotatePenTransform(float angle, int order) {
-    return StoreStatus(GdipRotatePenTransform(typedHandle(), angle, OrderOf(order)));
+    return PenTransform::RotateTransform(typedHandle(), angle, order);
 }
 
 bool PenWrapper::RotatePenTransformAt(float angle, const PointF& centre, int order) {
-    return detail::RotateAbout(typedHandle(), GdipTranslatePenTransform, GdipRotatePenTransform,
-                               angle, centre, order);
+    return PenTransform::RotateTransformAt(typedHandle(), angle, centre, order);
 }
 
 bool PenWrapper::ScalePenTransform(float sx, float sy, int order) {
-    return StoreStatus(GdipScalePenTransform(typedHandle(), sx, sy, OrderOf(order)));
+    return PenTransform::ScaleTransform(typedHandle(), sx, sy, order);
 }
 
 bool PenWrapper::ScalePenTransformAt(float sx, float sy, const PointF& centre, int order) {
-    return detail::ScaleAbout(typedHandle(), GdipTranslatePenTransform, GdipScalePenTransform, sx,
-                              sy, centre, order);
+    return PenTransform::ScaleTransformAt(typedHandle(), sx, sy, centre, order);
 }
 
 bool PenWrapper::TranslatePenTransform(float dx, float dy, int order) {
-    return StoreStatus(GdipTranslatePenTransform(typedHandle(), dx, dy, OrderOf(order)));
+    return PenTransform::TranslateTransform(typedHandle(), dx, dy, order);
 }
 
 ARGB PenWrapper::GetPenColor() const {

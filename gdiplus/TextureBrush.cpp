@@ -2,6 +2,7 @@
 #include "gdiplus/Images.h"
 #include "gdiplus/RegionsAndMatrices.h"
 #include "gdiplus/detail/CallRules.h"
+#include "gdiplus/detail/TransformCalls.h"
 
 namespace vendaxo::gdiplus {
 
@@ -10,6 +11,12 @@ using detail::AttributesOf;
 using detail::OrderOf;
 using detail::Query;
 using detail::YieldInto;
+
+using TextureTransform =
+    detail::TransformCalls<Gdiplus::GpTexture, GdipGetTextureTransform, GdipSetTextureTransform,
+                           GdipResetTextureTransform, GdipMultiplyTextureTransform,
+                           GdipTranslateTextureTransform, GdipScaleTextureTransform,
+                           GdipRotateTextureTransform>;
 
 namespace {
 
@@ -64,43 +71,40 @@ bool TextureBrushWrapper::CreateTextureIAI(const ImageWrapper& image, int x, int
 }
 
 bool TextureBrushWrapper::GetTextureTransform(MatrixWrapper& matrix) const {
-    return StoreStatus(GdipGetTextureTransform(kindHandle(), matrix.typedHandle()));
+    return TextureTransform::GetTransform(kindHandle(), matrix);
 }
 
 bool TextureBrushWrapper::SetTextureTransform(const MatrixWrapper& matrix) {
-    return StoreStatus(GdipSetTextureTransform(kindHandle(), matrix.typedHandle()));
+    return TextureTransform::SetTransform(kindHandle(), matrix);
 }
 
 bool TextureBrushWrapper::ResetTextureTransform() {
-    return StoreStatus(GdipResetTextureTransform(kindHandle()));
+    return TextureTransform::ResetTransform(kindHandle());
 }
 
 bool TextureBrushWrapper::MultiplyTextureTransform(const MatrixWrapper& matrix, int order) {
-    return StoreStatus(
-        GdipMultiplyTextureTransform(kindHandle(), matrix.typedHandle(), OrderOf(order)));
+    return TextureTransform::MultiplyTransform(kindHandle(), matrix, order);
 }
 
 bool TextureBrushWrapper::TranslateTextureTransform(float dx, float dy, int order) {
-    return StoreStatus(GdipTranslateTextureTransform(kindHandle(), dx, dy, OrderOf(order)));
+    return TextureTransform::TranslateTransform(kindHandle(), dx, dy, order);
 }
 
 bool TextureBrushWrapper::ScaleTextureTransform(float sx, float sy, int order) {
-    return StoreStatus(GdipScaleTextureTransform(kindHandle(), sx, sy, OrderOf(order)));
+    return TextureTransform::ScaleTransform(kindHandle(), sx, sy, order);
 }
 
 bool TextureBrushWrapper::ScaleTextureTransformAt(float sx, float sy, const PointF& centre,
                                                   int order) {
-    return detail::ScaleAbout(kindHandle(), GdipTranslateTextureTransform,
-                              GdipScaleTextureTransform, sx, sy, centre, order);
+    return TextureTransform::ScaleTransformAt(kindHandle(), sx, sy, centre, order);
 }
 
 bool TextureBrushWrapper::RotateTextureTransform(float angle, int order) {
-    return StoreStatus(GdipRotateTextureTransform(kindHandle(), angle, OrderOf(order)));
+    return TextureTransform::RotateTransform(kindHandle(), angle, order);
 }
 
 bool TextureBrushWrapper::RotateTextureTransformAt(float angle, const PointF& centre, int order) {
-    return detail::RotateAbout(kindHandle(), GdipTranslateTextureTransform,
-                               GdipRotateTextureTransform, angle, centre, order);
+    return TextureTransform::RotateTransformAt(kindHandle(), angle, centre, order);
 }
 
 int TextureBrushWrapper::GetTextureWrapMode() const {
