@@ -71,6 +71,13 @@ std::string Form::Build() {
             return error + ": " + control->definition.name;
         }
     }
+    // Siblings clip each other, and the one created first shows; a browser box is its
+    // page's background, so the controls beside it, created after it, show over it.
+    for (auto& control : controls_) {
+        if (control->definition.kind == ControlKind::BrowserBox) {
+            LowerBelowSiblings(control->hwnd);
+        }
+    }
 
     UINT commandId = kFirstMenuCommand;
     for (const MenuTemplate& menuTemplate : menuTemplates_) {

@@ -84,10 +84,29 @@ TEST_F(FormWindow, ControlsAreRealClassesWithTheirStylesIdsAndParents) {
         EXPECT_EQ(GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & c.exStyleBits, c.exStyleBits);
         EXPECT_EQ(static_cast<std::uint32_t>(GetWindowLongPtrA(hwnd, GWLP_ID)), c.id);
         EXPECT_EQ(GetParent(hwnd), c.parent ? Handle(c.parent) : WindowHandle(kWindow));
+        EXPECT_EQ(StyleOf(hwnd) & WS_CLIPSIBLINGS, WS_CLIPSIBLINGS) << "the window order shows";
     }
     // The logs wrap and have no scroll bars.
     EXPECT_EQ(StyleOf(Handle(kLog)) & (ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL), 0);
     EXPECT_EQ(StyleOf(Handle(kRadioB)) & WS_GROUP, 0);
+}
+
+TEST_F(FormWindow, SiblingsLieInCreationOrderWithBrowserBoxesBeneathThem) {
+    std::vector<HWND> order;
+    for (HWND child = GetWindow(Handle(kSecondPagePanel), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        order.push_back(child);
+    }
+    const std::vector<HWND> expected = {Handle(kListView), Handle(kDateField),
+                                        Handle(kButtonOverBrowser), Handle(kBrowserBox)};
+    EXPECT_EQ(order, expected);
+
+    // A click where the button lies over the browser box reaches the button.
+    SetProperty(Id(kTab), kCurrentPage, 1);
+    RECT button{};
+    GetWindowRect(Handle(kButtonOverBrowser), &button);
+    EXPECT_EQ(WindowFromPoint({(button.left + button.right) / 2, (button.top + button.bottom) / 2}),
+              Handle(kButtonOverBrowser));
 }
 
 TEST_F(FormWindow, CreatedEventRanInsideTheLoadBeforeTheWindowShowed) {
