@@ -10,8 +10,8 @@
 
 namespace vendaxo::app {
 
-resources::MainWindowHandlers MainWindowHandlers() {
-    resources::MainWindowHandlers handlers;
+TemplateHandlers MainWindowHandlers() {
+    TemplateHandlers handlers;
     handlers.onMainWindowCreated = [] {
         // The browser boxes' start pages belong to the template; the layer
         // leaves them to the program.

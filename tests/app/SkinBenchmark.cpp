@@ -26,7 +26,7 @@
 #include "forms/Properties.h"
 #include "forms/SystemCommands.h"
 #include "forms/Testing.h"
-#include "resources/MainWindowTemplate.h"
+#include "app/MainWindowTemplate.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinRegistry.h"
 #include "skin/frame/ChildSkins.h"
@@ -52,14 +52,13 @@ HWND LoadPlainWindow() {
     forms::StartUp();
     app::InitializeGlobals();
     forms::SetEndRoutine(app::FinalizeGlobals);
-    resources::MainWindowHandlers handlers = app::MainWindowHandlers();
+    app::TemplateHandlers handlers = app::MainWindowHandlers();
     handlers.onMainWindowCreated = [] {
         app::OpenBrowserStartPages();
         app::SetInitialValues();
     };
-    forms::AddWindowTemplate(
-        resources::MakeMainWindowTemplate(handlers, app::CurrentSettings().contact));
-    return forms::LoadWindow(resources::主窗口);
+    forms::AddWindowTemplate(app::MakeMainWindowTemplate(handlers, app::CurrentSettings().contact));
+    return forms::LoadWindow(app::主窗口);
 }
 
 // The frame's picture and every child's cache dirty, as a size change leaves them,
@@ -84,7 +83,7 @@ void SwitchPage(int step, bool skinned) {
     if (skinned) {
         app::navigationBar->SelectItem(page + 1, 1);
     } else {
-        forms::SetProperty(app::Ctl(resources::选择夹1), forms::kCurrentPage, page);
+        forms::SetProperty(app::Ctl(app::选择夹1), forms::kCurrentPage, page);
     }
     app::test::WaitUntilPainted();
 }
