@@ -227,15 +227,16 @@ TEST_F(ListTest, EveryListShowsItsCellsAsTextWithTheirCharacterReferencesRead) {
                  "</td><td><a href=\"javascript:removeTask(1,5,6)\">-</a></td></tr>\n";
         tags += "<option value=\"9,1\">" + c + "</option>\n";
     }
+    // Hidden first: hiding a list reads its page too.
+    HideList(超级列表框3, 按钮28);
+    HideList(超级列表框2, 按钮26);
+    HideList(超级列表框1, 按钮23);
     Server().server().Enqueue(Utf8Reply(coupons));
     Server().server().Enqueue(Utf8Reply(coupons));
     Server().server().Enqueue(Utf8Reply(records));
     Server().server().Enqueue(Utf8Reply(tasks));
     Server().server().Enqueue(Utf8Reply(tags));
     Server().server().Enqueue(Utf8Reply(tags));
-    HideList(超级列表框3, 按钮28);
-    HideList(超级列表框2, 按钮26);
-    HideList(超级列表框1, 按钮23);
     Click(按钮28);
     Click(按钮26);
     Click(按钮23);
