@@ -37,7 +37,8 @@ std::string BuildCouponForm() {
         threshold = "&iswhole=0";
     }
     if (IsChecked(单选框8)) {
-        threshold = "&iswhole=1&num=" + ControlText(编辑框5);
+        // Encoded like the name: a pasted amount carries no further fields with it.
+        threshold = "&iswhole=1&num=" + web::UrlEncode(ControlText(编辑框5), true, true);
     }
     std::string start = web::时间_到文本(DateTimeOf(日期框2), 1, 0);
     start = web::ReplaceInText(web::ReplaceInText(start, " ", "+"), ":", "%3A");

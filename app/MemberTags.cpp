@@ -10,6 +10,7 @@
 #include "forms/Program.h"
 #include "forms/Properties.h"
 #include "forms/Text.h"
+#include "web/CharacterReferences.h"
 #include "web/HttpRequest.h"
 #include "web/RegexObject.h"
 
@@ -31,7 +32,9 @@ void RefreshTagList(std::uint32_t combo) {
         // The id is read as a 64-bit number; its low 32 bits are the item data.
         const auto id =
             static_cast<std::uint32_t>(forms::TextToInt64(regex.SubMatchText(match, 1)));
-        forms::ComboAddItem(Ctl(combo), regex.SubMatchText(match, 2), id);
+        // The pattern reads the page's HTML; the list shows the tag's name as text.
+        forms::ComboAddItem(Ctl(combo),
+                            web::DecodeCharacterReferences(regex.SubMatchText(match, 2)), id);
     }
     forms::SetProperty(Ctl(combo), forms::kComboSelection, 0);
     AppendLog("会员标签更新完毕...");

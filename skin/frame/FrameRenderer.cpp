@@ -3,6 +3,7 @@
 #include "skin/frame/CaptionPainting.h"
 #include "skin/frame/FrameCanvas.h"
 #include "skin/frame/FrameBackground.h"
+#include "skin/frame/FrameBorder.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/StatusPanelPainting.h"
 

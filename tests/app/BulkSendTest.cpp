@@ -169,6 +169,26 @@ TEST_F(BulkSendTest, AQuickRestartDoesNotUnstopTheOlderWorker) {
     EXPECT_EQ(held.held(), 2);
 }
 
+TEST_F(BulkSendTest, StopAlsoStopsTheSendsQueuedBehindTheRunningOne) {
+    HeldSendReplies held;
+    for (int start = 0; start < 3; ++start) {
+        Click(按钮4);
+    }
+    ASSERT_TRUE(WaitFor([&] { return held.held() == 1; }));
+    Click(按钮12);
+    const size_t stopLine = LogLineCount() - 1;
+    held.Release();
+    EXPECT_TRUE(WaitFor(SendWorkerEnded));
+    WaitFor([] { return false; }, 300);
+
+    EXPECT_EQ(Server().server().Requests().size(), 1u) << "no send arrives after the stop";
+    EXPECT_EQ(held.held(), 1);
+    const std::vector<std::string> messages = LogMessages(编辑框1);
+    ASSERT_GT(messages.size(), stopLine);
+    EXPECT_EQ(messages[stopLine], "用户手动退出！");
+    EXPECT_EQ(messages.size(), stopLine + 1) << "nothing is logged after the stop";
+}
+
 TEST_F(BulkSendTest, StopClosesThePendingSendAndTheNextSendWaitsForIt) {
     // The first send finds the service quiet; should closing the request from
     // the UI thread not abort the worker's wait, the service lets go after 3 s.

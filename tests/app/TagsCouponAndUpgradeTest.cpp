@@ -166,6 +166,35 @@ TEST_F(CouponTest, NameEncodingAndThresholdChoicesShapeTheBody) {
     }
 }
 
+TEST_F(CouponTest, AnAmountPastedPastTheTypingFilterStaysInItsOwnField) {
+    FillExampleCoupon();
+    const std::string otherFields =
+        "cname=%E5%BA%97%E5%BA%86%E5%88%B8&coupontype=10&stime=2015-01-05+08%3A00%3A00"
+        "&etime=2015-02-05&iswhole=1&num=";
+    struct Case {
+        const char* amount;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"99", "99"},
+        {"-12.50", "-12.50"},
+        {"", ""},
+        {"200&cname=%E6%B3%A8&coupontype=100", "200%26cname%3D%25E6%25B3%25A8%26coupontype%3D100"},
+        {"1=2", "1%3D2"},
+        {"5%", "5%25"},
+        {"10\r\n20", "10%0D%0A20"},
+        {"满 99", "%E6%BB%A1%2099"},
+    };
+    for (const Case& c : cases) {
+        SetText(编辑框5, c.amount);
+        Server().server().ClearRequests();
+        ClickAndWaitForLog(按钮25, 1);
+        const auto requests = Server().server().Requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].body, otherFields + c.sent) << "amount \"" << c.amount << "\"";
+    }
+}
+
 TEST_F(CouponTest, RepliesAreTrimmedAndLookedUpInTheCouponTable) {
     struct Case {
         const char* reply;

@@ -16,6 +16,7 @@
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/RoundRectPath.h"
 #include "skin/frame/FrameBackground.h"
+#include "skin/frame/FrameBorder.h"
 #include "skin/frame/FrameCanvas.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/FrameRenderer.h"
@@ -23,6 +24,7 @@
 #include "skin/frame/StatusPanelPainting.h"
 #include "tests/skin/frame/FrameTestSupport.h"
 #include "tests/support/GdiObjectCount.h"
+#include "tests/support/MessagePump.h"
 
 namespace vendaxo::skin::test {
 namespace {
@@ -230,7 +232,9 @@ TEST_F(RenderTest, BorderMatchesOneStrokeOfEachWholeOutlineOverAnyPicture) {
         int width;
         int height;
         bool shadowed;
-    } cases[] = {{800, 600, false}, {641, 457, false}, {300, 200, true}, {17, 12, false}};
+    } cases[] = {{800, 600, false}, {641, 457, false},   {300, 200, true},
+                 {17, 12, false},   {1500, 1100, false}, {22, 22, false},
+                 {23, 700, false},  {700, 23, true},     {5, 900, false}};
     for (const auto& test : cases) {
         FrameWindow window(0, 0, test.width, test.height);
         const int index = SkinAndRender(window, NoFrame());
@@ -257,6 +261,33 @@ TEST_F(RenderTest, BorderMatchesOneStrokeOfEachWholeOutlineOverAnyPicture) {
         // Compared whole: a mismatch would print every pixel.
         EXPECT_TRUE(AllPixels(entry.frameDc.get()) == AllPixels(expected.get()))
             << test.width << " x " << test.height;
+    }
+}
+
+TEST_F(RenderTest, AVeryLargeWindowPaintsItsBorderAndLives) {
+    themeBaseColour = kBase;
+    FrameWindow window(0, 0, 300, 200);
+    SkinWindow(window.hwnd());
+    const int index = FrameIndexOf(window.hwnd());
+    const SIZE sizes[] = {{4500, 4500}, {8000, 8000}, {300, 200}};
+    for (const SIZE size : sizes) {
+        SetWindowPos(window.hwnd(), nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // A smaller size uncovers nothing, so the window is asked to paint.
+        RedrawWindow(window.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const SkinRegistryEntry& entry = *SkinEntryAt(index);
+        ASSERT_TRUE(vendaxo::test::PumpUntil([&] {
+            return entry.renderedClientWidth == size.cx && entry.renderedClientHeight == size.cy;
+        })) << size.cx
+            << " x " << size.cy;
+        const POINT outerLine[] = {{0, size.cy / 2},
+                                   {size.cx - 1, size.cy / 2},
+                                   {size.cx / 2, 0},
+                                   {size.cx / 2, size.cy - 1}};
+        for (const POINT p : outerLine) {
+            EXPECT_LT(GetBValue(FrameAt(index, p.x, p.y)), GetBValue(kBase))
+                << size.cx << " x " << size.cy << " at " << p.x << "," << p.y;
+        }
     }
 }
 
