@@ -8,6 +8,7 @@
 #include <functional>
 #include <thread>
 
+#include "app/DisabledControls.h"
 #include "app/ListPages.h"
 #include "app/NavigationHandlers.h"
 #include "forms/Controls.h"
@@ -16,6 +17,7 @@
 #include "service/HttpBridge.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/app/WorkflowTestSupport.h"
+#include "tests/support/GdiObjectCount.h"
 #include "tests/support/HostileService.h"
 #include "web/HttpRequest.h"
 
@@ -246,6 +248,25 @@ TEST_F(HostileServiceTest, NoWorkflowStartsWhileARequestWaits) {
     EXPECT_EQ(LastLogMessage(), "会员标签更新完毕...");
     EXPECT_EQ(Requests().size(), 1u);
     EXPECT_TRUE(forms::testing::AnsweredMessages().empty());
+}
+
+TEST_F(HostileServiceTest, ShuttingTheControlsOffAndOnAgainLeavesNoGdiObjectBehind) {
+    const HWND window = forms::WindowHandle(主窗口);
+    const auto offAndOn = [window] {
+        {
+            const DisabledControls disabled(window);
+            forms::ProcessPendingEvents();
+        }
+        forms::ProcessPendingEvents();
+    };
+    // The first paints fill the skin's caches.
+    offAndOn();
+    const int before = vendaxo::test::LiveGdiObjectCount();
+    for (int round = 0; round < 1000; ++round) {
+        offAndOn();
+    }
+    EXPECT_EQ(vendaxo::test::LiveGdiObjectCount(), before);
+    EXPECT_TRUE(TakesInput(forms::ControlHandle(Ctl(按钮3))));
 }
 
 TEST_F(HostileServiceTest, ABulkSendEndsByItsDeadline) {
