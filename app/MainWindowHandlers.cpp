@@ -14,12 +14,22 @@
 namespace vendaxo::app {
 namespace {
 
-// The handler, left out while a request of the window waits: a workflow never
-// starts inside another.
+// A workflow that talks to the service: it starts only when no other runs, and
+// nothing else starts while it runs, its request's wait included.
+forms::EventHandler AsWorkflow(void (*workflow)()) {
+    return [workflow] {
+        if (!WorkflowRunning()) {
+            const WorkflowScope running;
+            workflow();
+        }
+    };
+}
+
+// Any other handler: left out while a workflow runs.
 template <typename... Arguments>
-std::function<void(Arguments...)> UnlessRequestWaits(void (*handler)(Arguments...)) {
+std::function<void(Arguments...)> UnlessWorkflowRuns(void (*handler)(Arguments...)) {
     return [handler](Arguments... arguments) {
-        if (!WindowRequestWaiting()) {
+        if (!WorkflowRunning()) {
             handler(arguments...);
         }
     };
@@ -35,23 +45,23 @@ resources::MainWindowHandlers MainWindowHandlers() {
         OpenBrowserStartPages();
         OnMainWindowCreated();
     };
-    handlers.showPage = UnlessRequestWaits(ShowPage);
-    handlers.openLink = UnlessRequestWaits(OpenLink);
-    handlers.onShowInstructions = UnlessRequestWaits(OnShowInstructions);
-    handlers.onSendNowClicked = UnlessRequestWaits(OnSendNowClicked);
-    handlers.onScheduledSendClicked = UnlessRequestWaits(OnScheduledSendClicked);
-    handlers.onRefreshMemberTags = UnlessRequestWaits(OnRefreshMemberTags);
-    handlers.onRefreshUpgradeTags = UnlessRequestWaits(OnRefreshUpgradeTags);
-    handlers.onCreateCoupon = UnlessRequestWaits(OnCreateCoupon);
-    handlers.onStartSending = UnlessRequestWaits(OnStartSending);
-    handlers.onStopSending = UnlessRequestWaits(OnStopSending);
-    handlers.listAllCoupons = UnlessRequestWaits(ListAllCoupons);
-    handlers.listSendRecords = UnlessRequestWaits(ListSendRecords);
-    handlers.onShowUpgradeStatus = UnlessRequestWaits(OnShowUpgradeStatus);
-    handlers.onUpgradeListMenu = UnlessRequestWaits(OnUpgradeListMenu);
-    handlers.onDeleteUpgradeTask = UnlessRequestWaits(OnDeleteUpgradeTask);
-    handlers.onUpgradeMembers = UnlessRequestWaits(OnUpgradeMembers);
-    handlers.onStartTagSplit = UnlessRequestWaits(OnStartTagSplit);
+    handlers.showPage = UnlessWorkflowRuns(ShowPage);
+    handlers.openLink = UnlessWorkflowRuns(OpenLink);
+    handlers.onShowInstructions = UnlessWorkflowRuns(OnShowInstructions);
+    handlers.onSendNowClicked = UnlessWorkflowRuns(OnSendNowClicked);
+    handlers.onScheduledSendClicked = UnlessWorkflowRuns(OnScheduledSendClicked);
+    handlers.onRefreshMemberTags = AsWorkflow(OnRefreshMemberTags);
+    handlers.onRefreshUpgradeTags = AsWorkflow(OnRefreshUpgradeTags);
+    handlers.onCreateCoupon = AsWorkflow(OnCreateCoupon);
+    handlers.onStartSending = UnlessWorkflowRuns(OnStartSending);
+    handlers.onStopSending = UnlessWorkflowRuns(OnStopSending);
+    handlers.listAllCoupons = AsWorkflow(ListAllCoupons);
+    handlers.listSendRecords = AsWorkflow(ListSendRecords);
+    handlers.onShowUpgradeStatus = AsWorkflow(OnShowUpgradeStatus);
+    handlers.onUpgradeListMenu = UnlessWorkflowRuns(OnUpgradeListMenu);
+    handlers.onDeleteUpgradeTask = AsWorkflow(OnDeleteUpgradeTask);
+    handlers.onUpgradeMembers = AsWorkflow(OnUpgradeMembers);
+    handlers.onStartTagSplit = UnlessWorkflowRuns(OnStartTagSplit);
     return handlers;
 }
 

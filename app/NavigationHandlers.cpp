@@ -30,8 +30,8 @@ void AskToEndProgram() {
 }  // namespace
 
 void CALLBACK OnNavigationItemClicked(LONG_PTR itemNumber) {
-    // The bar starts nothing, not even the exit question, while a request waits.
-    if (!WindowRequestWaiting()) {
+    // The bar starts nothing, not even the exit question, while a workflow runs.
+    if (!WorkflowRunning()) {
         SelectPageByNavigationItem(static_cast<int>(itemNumber));
     }
 }

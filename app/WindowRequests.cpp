@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "app/DisabledControls.h"
 #include "app/MainWindow.h"
 #include "forms/Program.h"
@@ -15,15 +17,7 @@ namespace {
 constexpr DWORD kQuietWaitMs = 50;
 
 // UI thread only.
-bool requestWaiting = false;
-
-class WaitingScope {
-public:
-    WaitingScope() { requestWaiting = true; }
-    ~WaitingScope() { requestWaiting = false; }
-    WaitingScope(const WaitingScope&) = delete;
-    WaitingScope& operator=(const WaitingScope&) = delete;
-};
+bool workflowRunning = false;
 
 // The messages that have arrived. A quit message means the window was closed:
 // the program ends here, so the waiting workflow never touches the window again.
@@ -40,7 +34,7 @@ void RunArrivedMessages() {
 
 // Until the request has finished or its deadline has passed.
 void AnswerWhileWaiting(const web::PendingHttpRequest& pending) {
-    const WaitingScope waiting;
+    const WorkflowScope waiting;
     const HANDLE finished = pending.finishedEvent();
     if (WaitForSingleObject(finished, kQuietWaitMs) != WAIT_TIMEOUT) {
         return;
@@ -70,8 +64,14 @@ web::Bytes RequestBytes(std::string_view url, const web::HttpRequestOptions& opt
     return pending.TakeBytes();
 }
 
-bool WindowRequestWaiting() {
-    return requestWaiting;
+bool WorkflowRunning() {
+    return workflowRunning;
+}
+
+WorkflowScope::WorkflowScope() : wasRunning_(std::exchange(workflowRunning, true)) {}
+
+WorkflowScope::~WorkflowScope() {
+    workflowRunning = wasRunning_;
 }
 
 }  // namespace vendaxo::app

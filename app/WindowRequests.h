@@ -17,7 +17,20 @@ namespace vendaxo::app {
 std::string RequestText(std::string_view url, const web::HttpRequestOptions& options);
 web::Bytes RequestBytes(std::string_view url, const web::HttpRequestOptions& options);
 
-// Whether such a request is waiting: the window's events start nothing meanwhile.
-bool WindowRequestWaiting();
+// Whether a workflow of the window runs, or a request of the window waits:
+// the window's events start nothing meanwhile.
+bool WorkflowRunning();
+
+// Marks a workflow as running while it lives.
+class WorkflowScope {
+public:
+    WorkflowScope();
+    ~WorkflowScope();
+    WorkflowScope(const WorkflowScope&) = delete;
+    WorkflowScope& operator=(const WorkflowScope&) = delete;
+
+private:
+    bool wasRunning_;
+};
 
 }  // namespace vendaxo::app

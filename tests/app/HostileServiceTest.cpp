@@ -238,12 +238,14 @@ void CALLBACK ClickDuringTheWait(HWND, UINT, UINT_PTR timer, DWORD) {
     OnNavigationItemClicked(kExitItem);
 }
 
-TEST_F(HostileServiceTest, NoWorkflowStartsWhileARequestWaits) {
+TEST_F(HostileServiceTest, NoWorkflowStartsWhileAnotherRuns) {
     const HostileScope service(Hostility::Silent);
     SetTimer(nullptr, 0, 300, ClickDuringTheWait);
+    // Waiting already when the refresh lets pending events run before its request.
+    PostMessageA(forms::ControlHandle(Ctl(按钮10_调整金额)), BM_CLICK, 0, 0);
     const size_t lines = LogLineCount();
     Click(按钮3);
-    // One refresh, its start and end lines: no coupon, no second refresh, no question.
+    // One refresh, its start and end lines: no other workflow, no question.
     EXPECT_EQ(LogLineCount(), lines + 2);
     EXPECT_EQ(LastLogMessage(), "会员标签更新完毕...");
     EXPECT_EQ(Requests().size(), 1u);
