@@ -211,7 +211,7 @@ size_t BodyReservation(HINTERNET request, size_t limit) {
 // grew past `limit`, or the exchange was stopped. Any other failing read ends
 // the body.
 template <typename Body>
-bool ReadBody(const RunningRequest& request, size_t limit, Body& body) {
+bool ReadBodyInto(const RunningRequest& request, size_t limit, Body& body) {
     body.reserve(BodyReservation(request.get(), limit));
     unsigned char piece[kBodyPieceSize];
     for (;;) {
@@ -245,17 +245,13 @@ void ParseReplyHeaders(const std::string& rawHeaders, std::string& location,
     replyCookies.resize(replyCookies.size() >= 2 ? replyCookies.size() - 2 : 0);
 }
 
-// The final reply's head and body into `output`; false when either broke a limit.
-bool ReadReply(const RunningRequest& request, const HttpExchangeInput& input,
-               HttpExchangeOutput& output) {
-    std::optional<std::string> rawHeaders = ReadRawHeaders(request.get());
-    if (!rawHeaders) {
-        return false;
-    }
-    output.rawHeaders = std::move(*rawHeaders);
+// The final reply's body into `output`, as text or bytes; false when it broke
+// its limit or the exchange was stopped.
+bool ReadBody(const RunningRequest& request, const HttpExchangeInput& input,
+              HttpExchangeOutput& output) {
     const size_t limit = input.replyBodyLimit != 0 ? input.replyBodyLimit : kDefaultReplyBodyLimit;
-    const bool read = input.bodyAsText ? ReadBody(request, limit, output.text)
-                                       : ReadBody(request, limit, output.bytes);
+    const bool read = input.bodyAsText ? ReadBodyInto(request, limit, output.text)
+                                       : ReadBodyInto(request, limit, output.bytes);
     return read && !request.stopped();
 }
 
@@ -345,9 +341,15 @@ std::optional<HttpExchangeOutput> RunHttpExchange(HttpExchangeInput input, Excha
         if (!sent || request.stopped()) {
             return std::nullopt;
         }
+        // Every reply's head keeps to the limits, a redirect's too.
+        std::optional<std::string> rawHeaders = ReadRawHeaders(request.get());
+        if (!rawHeaders) {
+            return std::nullopt;
+        }
         const DWORD status = input.noRedirect ? 0 : StatusCode(request.get());
         if (!IsRedirect(status)) {
-            if (!ReadReply(request, input, output)) {
+            output.rawHeaders = std::move(*rawHeaders);
+            if (!ReadBody(request, input, output)) {
                 return std::nullopt;
             }
             FinishOutputs(input, output);

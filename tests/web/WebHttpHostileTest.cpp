@@ -193,6 +193,15 @@ TEST(HostileService, RepliesBeyondTheLimitsFail) {
             EXPECT_EQ(outputs.Untouched(), !c.taken);
         }
     }
+    // A redirect's head keeps to the limits too: its target is never asked for.
+    HttpScriptedResponse redirect = HttpScriptedResponse::Redirect(302, "/to");
+    for (std::string& line : headerLines(kMostReplyHeaderLines)) {
+        redirect.headerLines.push_back(std::move(line));
+    }
+    server.ClearRequests();
+    server.Enqueue(redirect);
+    EXPECT_EQ(HttpRequest(url), "");
+    EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST(RedirectTarget, ResolvesAgainstTheAddressAndStaysWithItsServer) {
