@@ -9,10 +9,10 @@
 #include "app/ReplyCodes.h"
 #include "app/ServiceRequests.h"
 #include "app/Settings.h"
+#include "app/WindowRequests.h"
 #include "forms/Text.h"
 #include "web/Charset.h"
 #include "web/DateTimeText.h"
-#include "web/HttpRequest.h"
 #include "web/TextRules.h"
 
 namespace vendaxo::app {
@@ -50,7 +50,7 @@ std::string BuildCouponForm() {
 
 void OnCreateCoupon() {
     const std::string reply =
-        web::HttpRequest(CurrentSettings().CouponAddUrl(), ServicePost(BuildCouponForm()));
+        RequestText(CurrentSettings().CouponAddUrl(), ServicePost(BuildCouponForm()));
     AppendLog(CouponReplyMessage(forms::TrimWhiteSpace(reply)));
 }
 

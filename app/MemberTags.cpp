@@ -6,12 +6,12 @@
 #include "app/MainWindow.h"
 #include "app/ServiceRequests.h"
 #include "app/Settings.h"
+#include "app/WindowRequests.h"
 #include "forms/Controls.h"
 #include "forms/Program.h"
 #include "forms/Properties.h"
 #include "forms/Text.h"
 #include "web/CharacterReferences.h"
-#include "web/HttpRequest.h"
 #include "web/RegexObject.h"
 
 namespace vendaxo::app {
@@ -23,9 +23,9 @@ constexpr char kTagPattern[] = R"(<option value="(\d+),.*?">(.*?)</option>)";
 void RefreshTagList(std::uint32_t combo) {
     web::RegexObject regex;
     AppendLog("会员标签更新开始...");
-    // Paint the start line before the request blocks the UI thread.
+    // Paint the start line before the request.
     forms::ProcessPendingEvents();
-    const std::string page = web::HttpRequest(CurrentSettings().MemberTagsUrl(), ServiceGet());
+    const std::string page = RequestText(CurrentSettings().MemberTagsUrl(), ServiceGet());
     regex.Create(kTagPattern, page);
     forms::ComboClear(Ctl(combo));
     for (int match = 1; match <= regex.MatchCount(); ++match) {
