@@ -214,8 +214,7 @@ bool Form::RouteNotify(NMHDR& header, LRESULT& result) {
     if (!control || control->isWindow) {
         return false;
     }
-    if (control->rows && (header.code == LVN_GETDISPINFOA || header.code == LVN_GETDISPINFOW)) {
-        AnswerStoredText(*control, header);
+    if (control->rows && AnswerStoredRowsRequest(*control, header, result)) {
         return true;
     }
     if (control->definition.kind == ControlKind::ListView && header.code == LVN_DELETEALLITEMS) {

@@ -41,6 +41,45 @@ void AnswerText(const ListRowStore& rows, DisplayInfo& request) {
     }
 }
 
+std::string TextOf(const char* text) {
+    return text ? text : "";
+}
+
+std::string TextOf(const wchar_t* text) {
+    return text ? base::Utf16ToMultiByte(text, CP_ACP) : "";
+}
+
+bool BeginsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, text.data(),
+                          static_cast<int>(prefix.size()), prefix.data(),
+                          static_cast<int>(prefix.size())) == CSTR_EQUAL;
+}
+
+// The first row from `find.iStart` on (round to the top with LVFI_WRAP) whose
+// caption is the searched text, or begins with it for LVFI_PARTIAL; -1 when none is.
+template <typename FindItem>
+int FindRow(const ListRowStore& rows, const FindItem& request) {
+    const auto& find = request.lvfi;
+    if (!(find.flags & (LVFI_STRING | LVFI_PARTIAL))) {
+        return -1;
+    }
+    const std::string wanted = TextOf(find.psz);
+    const int count = rows.RowCount();
+    const int start = std::clamp(request.iStart, 0, count);
+    const int searched = (find.flags & LVFI_WRAP) ? count : count - start;
+    for (int step = 0; step < searched; ++step) {
+        const int row = (start + step) % count;
+        const std::string_view caption = rows.Cell(row, 0);
+        if ((find.flags & LVFI_PARTIAL)
+                ? BeginsWith(caption, wanted)
+                : caption.size() == wanted.size() && BeginsWith(caption, wanted)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 void ShowStoredRowCount(const ControlRecord& list) {
@@ -106,11 +145,23 @@ void WriteStoredRows(ControlRecord& list, const ListRows& rows) {
     ShowStoredRowCount(list);
 }
 
-void AnswerStoredText(const ControlRecord& list, NMHDR& request) {
-    if (request.code == LVN_GETDISPINFOA) {
-        AnswerText(*list.rows, reinterpret_cast<NMLVDISPINFOA&>(request));
-    } else if (request.code == LVN_GETDISPINFOW) {
-        AnswerText(*list.rows, reinterpret_cast<NMLVDISPINFOW&>(request));
+bool AnswerStoredRowsRequest(const ControlRecord& list, NMHDR& request, LRESULT& result) {
+    result = 0;
+    switch (request.code) {
+        case LVN_GETDISPINFOA:
+            AnswerText(*list.rows, reinterpret_cast<NMLVDISPINFOA&>(request));
+            return true;
+        case LVN_GETDISPINFOW:
+            AnswerText(*list.rows, reinterpret_cast<NMLVDISPINFOW&>(request));
+            return true;
+        case LVN_ODFINDITEMA:
+            result = FindRow(*list.rows, reinterpret_cast<NMLVFINDITEMA&>(request));
+            return true;
+        case LVN_ODFINDITEMW:
+            result = FindRow(*list.rows, reinterpret_cast<NMLVFINDITEMW&>(request));
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -29,7 +29,9 @@ void ClearStoredRows(ControlRecord& list);
 ListRows ReadStoredRows(const ControlRecord& list);
 void WriteStoredRows(ControlRecord& list, const ListRows& rows);
 
-// Fills in a text the list view asks for (LVN_GETDISPINFO, either form).
-void AnswerStoredText(const ControlRecord& list, NMHDR& request);
+// Answers what the list view asks its parent about the rows: a text to show
+// (LVN_GETDISPINFO) or, as the user types, the row whose caption begins with
+// the typed text (LVN_ODFINDITEM); false for anything else.
+bool AnswerStoredRowsRequest(const ControlRecord& list, NMHDR& request, LRESULT& result);
 
 }  // namespace vendaxo::forms

@@ -396,6 +396,34 @@ TEST_F(FormWindow, AListViewHoldsNoRowsOfItsOwnAndShowsTheStoredTexts) {
     EXPECT_EQ(ShownText(hwnd, 0, 1, 64), "乙");
 }
 
+TEST_F(FormWindow, TypingInAListFindsTheRowWhoseCaptionBeginsWithIt) {
+    const HWND hwnd = Handle(kListView);
+    SetProperty(Id(kListView), kRows, ListRows{{"1"}, {"2"}, {"23"}, {"Ab"}});
+    struct Case {
+        const char* name;
+        const char* text;
+        UINT flags;
+        int after;
+        int found;
+    };
+    const Case cases[] = {
+        {"whole caption", "23", LVFI_STRING, -1, 2},
+        {"beginning", "2", LVFI_PARTIAL | LVFI_STRING, -1, 1},
+        {"case ignored", "ab", LVFI_STRING, -1, 3},
+        {"round to the top", "1", LVFI_PARTIAL | LVFI_STRING | LVFI_WRAP, 2, 0},
+        {"not round without wrap", "1", LVFI_PARTIAL | LVFI_STRING, 2, -1},
+        {"nowhere", "9", LVFI_PARTIAL | LVFI_STRING | LVFI_WRAP, -1, -1},
+    };
+    for (const Case& c : cases) {
+        LVFINDINFOA find{};
+        find.flags = c.flags;
+        find.psz = c.text;
+        EXPECT_EQ(SendMessageA(hwnd, LVM_FINDITEMA, c.after, reinterpret_cast<LPARAM>(&find)),
+                  c.found)
+            << c.name;
+    }
+}
+
 bool menuItemChosen = false;
 
 // Chooses the first item with the keyboard once a popup menu is open.
