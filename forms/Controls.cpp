@@ -93,6 +93,8 @@ ListRowBatch::ListRowBatch(ControlId list) : list_(list) {}
 ListRowBatch::~ListRowBatch() {
     if (const ControlRecord* control = ListOf(list_)) {
         ShowStoredRowCount(*control);
+        // Rows it held before may have changed as well.
+        InvalidateRect(control->hwnd, nullptr, TRUE);
     }
 }
 
