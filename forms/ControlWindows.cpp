@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "forms/BrowserBox.h"
+#include "forms/ListRowStore.h"
 #include "forms/ProgramState.h"
 #include "forms/WindowProcedures.h"
 
@@ -33,7 +34,8 @@ WindowKind KindOf(const ControlTemplate& control) {
             return {WC_TABCONTROLA, kGroup | WS_CLIPCHILDREN | WS_TABSTOP, 0};
         case ControlKind::ListView:
             return {WC_LISTVIEWA,
-                    kGroup | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
+                    kGroup | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL |
+                        LVS_OWNERDATA,
                     WS_EX_CLIENTEDGE};
         case ControlKind::Button:
             return {"Button", kGroup | WS_TABSTOP | BS_PUSHBUTTON, 0};
@@ -121,6 +123,8 @@ HWND CreateControlWindow(ControlRecord& control, HWND parent) {
     switch (definition.kind) {
         case ControlKind::ListView:
             AddColumns(hwnd, definition.columns);
+            control.rows =
+                std::make_unique<ListRowStore>(static_cast<int>(definition.columns.size()));
             break;
         case ControlKind::TabControl:
             AddPages(hwnd, definition.pages);
