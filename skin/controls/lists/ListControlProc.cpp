@@ -2,6 +2,7 @@
 #include "skin/controls/basic/WindowStyleTests.h"
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/HoverTracking.h"
+#include "skin/controls/lists/ListBoxBrush.h"
 #include "skin/controls/lists/ListControlSkin.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/core/ChildClipping.h"
@@ -173,6 +174,7 @@ LRESULT CALLBACK ListControlProc(HWND window, UINT message, WPARAM wParam, LPARA
     switch (message) {
         case WM_NCDESTROY:
             MarkTreeImagesDestroyed(window);
+            FreeListBoxBrush(window);
             break;
         case WM_MOUSEMOVE:
             OnMouseMove(window, list, lParam);
