@@ -95,6 +95,15 @@ void OnMouseLeave(HWND window, const ListRef& list) {
     }
 }
 
+// A frame render starts the owner's cache afresh and invalidates only the client area:
+// the frame goes back into the new cache before the control paints. Other paints leave
+// the frame where it is, so they cost nothing more.
+void OnPaint(const ListRef& list) {
+    if (list.item->frameCacheGeneration != list.entry->cacheGeneration) {
+        PaintListFrame(list.owner, list.index);
+    }
+}
+
 void SetFocusFlag(const ListRef& list, int focused) {
     list.item->focused = focused;
     PaintListFrame(list.owner, list.index);
@@ -196,6 +205,9 @@ LRESULT CALLBACK ListControlProc(HWND window, UINT message, WPARAM wParam, LPARA
             if (const ListRef again = FindList(window)) {
                 again.item->repaintDue = 1;
             }
+            break;
+        case WM_PAINT:
+            OnPaint(list);
             break;
         case WM_SETFOCUS:
             SetFocusFlag(list, 1);
