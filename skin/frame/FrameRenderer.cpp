@@ -110,6 +110,7 @@ void RenderFrame(int registryIndex, HDC target, bool present) {
     entry->backgroundCacheDc = CreateMemoryDcForRect({0, 0, width, height});
     BitBlt(entry->backgroundCacheDc.get(), 0, 0, width, height, entry->frameDc.get(), 0, 0,
            SRCCOPY);
+    ++entry->cacheGeneration;
     WriteHandleProp(window, prop::kCkGgcj, entry->backgroundCacheDc.get());
     if (present) {
         const auto copyOnto = [&](HDC dc) {

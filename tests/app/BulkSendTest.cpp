@@ -6,12 +6,12 @@
 
 #include "base/KernelHandles.h"
 #include "app/Globals.h"
-#include "app/ReplyCodes.h"
 #include "forms/Controls.h"
 #include "forms/Properties.h"
 #include "forms/Testing.h"
 #include "forms/Text.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/ReplyTexts.h"
 #include "tests/app/WorkflowTestSupport.h"
 
 namespace vendaxo::app::test {
@@ -118,15 +118,14 @@ TEST_F(BulkSendTest, RepliesAreComparedUntrimmed) {
         EXPECT_EQ(LastLogMessage(编辑框1), c.message) << "reply \"" << c.reply << "\"";
         EXPECT_EQ(LastLogMessage(编辑框3), c.message);
     }
-    for (int code = 1; code <= 99; ++code) {
-        const std::string reply = forms::IntegerToText(code);
-        if (code > 29 && code != 99) {
+    // Every code of the table reaches the log through the same path, word for word.
+    for (const ReplyText& row : kReplyTexts) {
+        if (row.form != ReplyForm::Send || !row.reply) {
             continue;
         }
-        Server().server().Enqueue(Utf8Reply(reply));
+        Server().server().Enqueue(Utf8Reply(row.reply));
         SendAndWait();
-        EXPECT_EQ(LastLogMessage(编辑框1), SendReplyMessage(reply)) << code;
-        EXPECT_NE(LastLogMessage(编辑框1), SendReplyMessage(""));
+        EXPECT_EQ(LastLogMessage(编辑框1), row.message) << row.reply;
     }
 }
 

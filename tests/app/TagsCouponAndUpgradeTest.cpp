@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/Logs.h"
-#include "app/ReplyCodes.h"
 #include "forms/Controls.h"
 #include "forms/Properties.h"
 #include "forms/Testing.h"
 #include "forms/Text.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/ReplyTexts.h"
 #include "tests/app/WorkflowTestSupport.h"
 
 namespace vendaxo::app::test {
@@ -216,13 +216,14 @@ TEST_F(CouponTest, RepliesAreTrimmedAndLookedUpInTheCouponTable) {
         EXPECT_EQ(LastLogMessage(编辑框1), c.message) << "reply \"" << c.reply << "\"";
         EXPECT_EQ(LastLogMessage(编辑框3), c.message);
     }
-    // Every code of the table reaches the log through the same path.
-    for (int code = 1; code <= 14; ++code) {
-        const std::string reply = forms::IntegerToText(code);
-        Server().server().Enqueue(Utf8Reply(" " + reply + "\r\n"));
+    // Every code of the table reaches the log through the same path, word for word.
+    for (const ReplyText& row : kReplyTexts) {
+        if (row.form != ReplyForm::Coupon || !row.reply) {
+            continue;
+        }
+        Server().server().Enqueue(Utf8Reply(std::string(" ") + row.reply + "\r\n"));
         ClickAndWaitForLog(按钮25, 1);
-        EXPECT_EQ(LastLogMessage(编辑框1), CouponReplyMessage(reply)) << code;
-        EXPECT_NE(LastLogMessage(编辑框1), CouponReplyMessage(""));
+        EXPECT_EQ(LastLogMessage(编辑框1), row.message) << row.reply;
     }
 }
 

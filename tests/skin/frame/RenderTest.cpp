@@ -386,6 +386,26 @@ TEST_F(RenderTest, PresentSetsTheRegionAndShowsTheFrameBesideTheChildren) {
     DestroyWindow(child);
 }
 
+TEST_F(RenderTest, AfterARenderTheListsPaintTheirFramesBackIntoTheCache) {
+    themeBaseColour = kBase;
+    FrameWindow window(40, 40, 300, 200);
+    const HWND list =
+        CreateWindowExA(WS_EX_CLIENTEDGE, "ListBox", "", WS_CHILD | WS_VISIBLE, 100, 60, 120, 90,
+                        window.hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    // Without a shown frame no region is set, so the render invalidates only the lists'
+    // client areas: their frames are not painted again.
+    const int index = SkinAndRender(window, NoFrame());
+    RedrawWindow(window.hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RenderFrame(index, nullptr, true);
+    EXPECT_EQ(PixelOf(SkinEntryAt(index)->backgroundCacheDc.get(), 100, 100), kBase)
+        << "the render paints over the list's frame in the cache";
+    UpdateWindow(list);
+    const HDC cache = SkinEntryAt(index)->backgroundCacheDc.get();
+    EXPECT_EQ(PixelOf(cache, 100, 100), RGB(165, 165, 165)) << "outline";
+    EXPECT_EQ(PixelOf(cache, 101, 100), RGB(255, 255, 255)) << "ring";
+    EXPECT_EQ(PixelOf(cache, 219, 100), RGB(165, 165, 165)) << "outline on the right";
+}
+
 TEST_F(RenderTest, ARenderReplacesEachDcAndThePoolStaysSteady) {
     themeBaseColour = kBase;
     FrameWindow window(0, 0, 300, 200, WS_MINIMIZEBOX);
