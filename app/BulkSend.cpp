@@ -19,9 +19,6 @@
 namespace vendaxo::app {
 namespace {
 
-// The stop request of the worker in sendWorkerThread; UI thread only.
-std::shared_ptr<web::RequestCancellation> currentStopRequest;
-
 // A worker that may still run, with its own handle, since sendWorkerThread
 // only keeps the newest.
 struct LiveWorker {
@@ -30,6 +27,14 @@ struct LiveWorker {
 };
 // Oldest first; UI thread only. Each worker ends after the one before it.
 std::vector<LiveWorker> liveWorkers;
+
+// Workers still waiting for the one before them are stopped as well, so that none
+// sends or logs after a stop.
+void StopLiveWorkers() {
+    for (const LiveWorker& worker : liveWorkers) {
+        worker.stopRequest->Cancel();
+    }
+}
 
 // How long the end of the program waits for the workers it has stopped.
 constexpr DWORD kWorkerEndTimeoutMs = 1500;
@@ -91,18 +96,13 @@ void OnStartSending() {
     const HANDLE thread = StartThread(SendCouponsThread, job.get(), &threadId);
     if (thread) {
         job.release();
-        currentStopRequest = stopRequest;
         liveWorkers.push_back({DuplicateThreadHandle(thread), stopRequest});
-    } else {
-        currentStopRequest.reset();
     }
     sendWorkerThread.reset(thread);
 }
 
 void OnStopSending() {
-    if (currentStopRequest) {
-        currentStopRequest->Cancel();
-    }
+    StopLiveWorkers();
     AppendLog("用户手动退出！");
 }
 
@@ -136,9 +136,7 @@ void SendCouponsWorker(const SendJob& job) {
 }
 
 void EndSendWorker() {
-    for (const LiveWorker& worker : liveWorkers) {
-        worker.stopRequest->Cancel();
-    }
+    StopLiveWorkers();
     // The newest ends last. A WinINet that cannot abort a blocking call from
     // another thread keeps a worker in its request; the process end takes it.
     if (!liveWorkers.empty()) {

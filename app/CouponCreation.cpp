@@ -9,10 +9,10 @@
 #include "app/ReplyCodes.h"
 #include "app/ServiceRequests.h"
 #include "app/Settings.h"
+#include "app/WindowRequests.h"
 #include "forms/Text.h"
 #include "web/Charset.h"
 #include "web/DateTimeText.h"
-#include "web/HttpRequest.h"
 #include "web/TextRules.h"
 
 namespace vendaxo::app {
@@ -37,7 +37,8 @@ std::string BuildCouponForm() {
         threshold = "&iswhole=0";
     }
     if (IsChecked(单选框8)) {
-        threshold = "&iswhole=1&num=" + ControlText(编辑框5);
+        // Encoded like the name: a pasted amount carries no further fields with it.
+        threshold = "&iswhole=1&num=" + web::UrlEncode(ControlText(编辑框5), true, true);
     }
     std::string start = web::时间_到文本(DateTimeOf(日期框2), 1, 0);
     start = web::ReplaceInText(web::ReplaceInText(start, " ", "+"), ":", "%3A");
@@ -49,7 +50,7 @@ std::string BuildCouponForm() {
 
 void OnCreateCoupon() {
     const std::string reply =
-        web::HttpRequest(CurrentSettings().CouponAddUrl(), ServicePost(BuildCouponForm()));
+        RequestText(CurrentSettings().CouponAddUrl(), ServicePost(BuildCouponForm()));
     AppendLog(CouponReplyMessage(forms::TrimWhiteSpace(reply)));
 }
 

@@ -3,11 +3,9 @@
 #include <cstdint>
 
 #include "forms/Template.h"
-#include "resources/MainWindowIds.h"
+#include "app/MainWindowIds.h"
 
 namespace vendaxo::app {
-
-using namespace vendaxo::resources;  // the control names of the template
 
 constexpr forms::ControlId Ctl(std::uint32_t control) {
     return {主窗口, control};

@@ -1,9 +1,9 @@
 #pragma once
-#include "resources/MainWindowTemplate.h"
+#include "app/MainWindowTemplate.h"
 
 namespace vendaxo::app {
 
 // The application's handlers for the main window's template.
-resources::MainWindowHandlers MainWindowHandlers();
+TemplateHandlers MainWindowHandlers();
 
 }  // namespace vendaxo::app

@@ -9,9 +9,9 @@
 #include "app/ReplyCodes.h"
 #include "app/ServiceRequests.h"
 #include "app/Settings.h"
+#include "app/WindowRequests.h"
 #include "forms/Text.h"
 #include "web/Charset.h"
-#include "web/HttpRequest.h"
 
 namespace vendaxo::app {
 namespace {
@@ -33,7 +33,7 @@ void OnUpgradeMembers() {
 
 std::string UpgradeByTradeAmount() {
     const web::Bytes reply =
-        web::HttpRequestBytes(CurrentSettings().UpgradeAddUrl(), ServicePost(BuildUpgradeForm()));
+        RequestBytes(CurrentSettings().UpgradeAddUrl(), ServicePost(BuildUpgradeForm()));
     // The reply counts up to its first zero byte.
     const auto end = std::find(reply.begin(), reply.end(), 0);
     const std::string text(reply.begin(), end);

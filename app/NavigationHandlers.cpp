@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/SkinObjects.h"
 #include "app/TabPages.h"
+#include "app/WindowRequests.h"
 #include "forms/Program.h"
 #include "skin/frame/SkinnedMessageBox.h"
 
@@ -29,7 +30,10 @@ void AskToEndProgram() {
 }  // namespace
 
 void CALLBACK OnNavigationItemClicked(LONG_PTR itemNumber) {
-    SelectPageByNavigationItem(static_cast<int>(itemNumber));
+    // The bar starts nothing, not even the exit question, while a workflow runs.
+    if (!WorkflowRunning()) {
+        SelectPageByNavigationItem(static_cast<int>(itemNumber));
+    }
 }
 
 void SelectPageByNavigationItem(int itemNumber) {

@@ -16,18 +16,18 @@
 namespace vendaxo::app {
 namespace {
 
-std::string AddressOf(resources::LinkTarget target) {
+std::string AddressOf(LinkTarget target) {
     const Settings& settings = CurrentSettings();
     switch (target) {
-        case resources::LinkTarget::SignInPage:
+        case LinkTarget::SignInPage:
             return settings.loginUrl;
-        case resources::LinkTarget::AuthorizationPage:
+        case LinkTarget::AuthorizationPage:
             return settings.AuthorizationPageUrl();
-        case resources::LinkTarget::CouponCreationPage:
+        case LinkTarget::CouponCreationPage:
             return settings.CouponCreatePageUrl();
-        case resources::LinkTarget::ShopPage:
+        case LinkTarget::ShopPage:
             return settings.shopUrl;
-        case resources::LinkTarget::WebSite:
+        case LinkTarget::WebSite:
             break;
     }
     return settings.siteUrl;
@@ -48,7 +48,7 @@ void ShowPage(int page) {
     ClearNavigationSelection();
 }
 
-void OpenLink(resources::LinkTarget target) {
+void OpenLink(LinkTarget target) {
     forms::NavigateBrowser(Ctl(超文本浏览框3), AddressOf(target));
 }
 

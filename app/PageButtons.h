@@ -1,12 +1,12 @@
 #pragma once
-#include "resources/MainWindowTemplate.h"
+#include "app/MainWindowTemplate.h"
 
 namespace vendaxo::app {
 
 // A page button: shows that page of 选择夹1.
 void ShowPage(int page);
 // A link button: loads its page into the sub-account browser box.
-void OpenLink(resources::LinkTarget target);
+void OpenLink(LinkTarget target);
 // The pages the browser boxes open on when the window is built.
 void OpenBrowserStartPages();
 void OnShowInstructions();

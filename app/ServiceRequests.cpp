@@ -9,6 +9,7 @@ namespace vendaxo::app {
 web::HttpRequestOptions ServiceGet() {
     web::HttpRequestOptions options;
     options.timeoutMs = CurrentSettings().requestTimeoutMs;
+    options.replyBodyLimit = CurrentSettings().replyBodyLimit;
     return options;
 }
 

@@ -6,9 +6,9 @@
 
 namespace vendaxo::app {
 
-// A GET with the request timeout of the settings.
+// A GET with the request timeout and reply limit of the settings.
 web::HttpRequestOptions ServiceGet();
-// A POST of `body` with the request timeout of the settings.
+// A POST of `body` with the request timeout and reply limit of the settings.
 web::HttpRequestOptions ServicePost(std::string body);
 
 }  // namespace vendaxo::app

@@ -22,21 +22,33 @@ std::string Environment(const char* name, const std::string& fallback) {
     return std::string(value.data(), length);
 }
 
+// A whole number from 1 to `largest`; 0 for an empty, malformed or larger text.
+DWORD WholeNumber(const std::string& text, DWORD largest) {
+    DWORD number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        number = number * 10 + static_cast<DWORD>(c - '0');
+        if (number > largest) {
+            return 0;
+        }
+    }
+    return number;
+}
+
 // Whole seconds up to a day; 0, an empty or a malformed text is the request
 // routine's default.
 DWORD TimeoutMsFromSeconds(const std::string& text) {
-    constexpr DWORD kLongestSeconds = 24 * 60 * 60;
-    DWORD seconds = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return web::kDefaultRequestTimeoutMs;
-        }
-        seconds = seconds * 10 + static_cast<DWORD>(c - '0');
-        if (seconds > kLongestSeconds) {
-            return web::kDefaultRequestTimeoutMs;
-        }
-    }
+    const DWORD seconds = WholeNumber(text, 24 * 60 * 60);
     return seconds == 0 ? web::kDefaultRequestTimeoutMs : seconds * 1000;
+}
+
+// Whole MiB up to 1 GiB; 0, an empty or a malformed text is the request
+// routine's default.
+size_t ReplyLimitFromMebibytes(const std::string& text) {
+    const DWORD mebibytes = WholeNumber(text, 1024);
+    return mebibytes == 0 ? web::kDefaultReplyBodyLimit : size_t{mebibytes} << 20;
 }
 
 std::string WithoutTrailingSlashes(std::string url) {
@@ -66,6 +78,7 @@ Settings ReadSettings() {
     settings.shopUrl = Environment("VENDAXO_SHOP_URL", settings.serviceUrl + "/shop");
     settings.contact = Environment("VENDAXO_CONTACT", "10000");
     settings.requestTimeoutMs = TimeoutMsFromSeconds(Environment("VENDAXO_REQUEST_TIMEOUT", ""));
+    settings.replyBodyLimit = ReplyLimitFromMebibytes(Environment("VENDAXO_REPLY_LIMIT", ""));
     return settings;
 }
 

@@ -17,8 +17,11 @@ struct Settings {
     std::string shopUrl;       // the maker's shop page
     std::string contact;       // the maker's contact number
     // How long connecting, sending or waiting for more of a reply may take
-    // before a request fails (VENDAXO_REQUEST_TIMEOUT, in seconds).
+    // before a request fails (VENDAXO_REQUEST_TIMEOUT, in seconds); a whole
+    // request may take four times as long.
     DWORD requestTimeoutMs = 0;
+    // The largest reply body a request takes (VENDAXO_REPLY_LIMIT, in MiB).
+    size_t replyBodyLimit = 0;
 
     // The service's endpoints and pages.
     std::string MemberTagsUrl() const { return serviceUrl + "/tb/member/Tags.aspx"; }

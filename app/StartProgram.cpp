@@ -2,11 +2,11 @@
 
 #include "app/Globals.h"
 #include "app/MainWindowHandlers.h"
+#include "app/MainWindowIds.h"
+#include "app/MainWindowTemplate.h"
 #include "app/Settings.h"
 #include "app/SkinSteps.h"
 #include "forms/Program.h"
-#include "resources/MainWindowIds.h"
-#include "resources/MainWindowTemplate.h"
 
 namespace vendaxo::app {
 
@@ -16,9 +16,9 @@ HWND LoadMainProgram() {
     forms::SetEndRoutine(FinalizeGlobals);
     StartSkinModule();
     forms::AddWindowTemplate(
-        resources::MakeMainWindowTemplate(MainWindowHandlers(), CurrentSettings().contact));
+        MakeMainWindowTemplate(MainWindowHandlers(), CurrentSettings().contact));
     // Raises the created event before it returns.
-    return forms::LoadWindow(resources::主窗口);
+    return forms::LoadWindow(主窗口);
 }
 
 int StartProgram() {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Owners of User32 objects: hooks, timers, menus, windows, the clipboard.
+// Owners of User32 objects: window and event hooks, timers, menus, windows, the clipboard.
 
 #include <windows.h>
 
@@ -14,6 +14,9 @@ namespace detail {
 inline void UnhookHook(HHOOK hook) noexcept {
     UnhookWindowsHookEx(hook);
 }
+inline void UnhookEventHook(HWINEVENTHOOK hook) noexcept {
+    UnhookWinEvent(hook);
+}
 inline void DestroyMenuHandle(HMENU menu) noexcept {
     DestroyMenu(menu);
 }
@@ -23,6 +26,7 @@ inline void DestroyWindowHandle(HWND window) noexcept {
 }  // namespace detail
 
 using UniqueHook = UniqueHandle<NullIsEmptyTraits<HHOOK, &detail::UnhookHook>>;
+using UniqueWinEventHook = UniqueHandle<NullIsEmptyTraits<HWINEVENTHOOK, &detail::UnhookEventHook>>;
 using UniqueMenu = UniqueHandle<NullIsEmptyTraits<HMENU, &detail::DestroyMenuHandle>>;
 using UniqueWindow = UniqueHandle<NullIsEmptyTraits<HWND, &detail::DestroyWindowHandle>>;
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "forms/BrowserBox.h"
+#include "forms/ListRowStore.h"
 #include "forms/ProgramState.h"
 #include "forms/WindowProcedures.h"
 
@@ -30,10 +31,11 @@ WindowKind KindOf(const ControlTemplate& control) {
         case ControlKind::BrowserBox:
             return {kBrowserBoxClass, kGroup | WS_CLIPCHILDREN, 0};
         case ControlKind::TabControl:
-            return {WC_TABCONTROLA, kGroup | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP, 0};
+            return {WC_TABCONTROLA, kGroup | WS_CLIPCHILDREN | WS_TABSTOP, 0};
         case ControlKind::ListView:
             return {WC_LISTVIEWA,
-                    kGroup | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
+                    kGroup | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL |
+                        LVS_OWNERDATA,
                     WS_EX_CLIENTEDGE};
         case ControlKind::Button:
             return {"Button", kGroup | WS_TABSTOP | BS_PUSHBUTTON, 0};
@@ -93,18 +95,24 @@ bool IsOwnClass(const char* className) {
 
 }  // namespace
 
+void LowerBelowSiblings(HWND window) {
+    SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 HWND CreateControlWindow(ControlRecord& control, HWND parent) {
     const ControlTemplate& definition = control.definition;
     const WindowKind kind = KindOf(definition);
     const int height = definition.place.height +
                        (definition.kind == ControlKind::ComboBox ? kDroppedListHeight : 0);
-    // The full 32-bit template id is the window id (GWLP_ID).
-    const HWND hwnd =
-        CreateWindowExA(kind.exStyle, kind.className, definition.text.c_str(),
-                        WS_CHILD | (definition.visible ? WS_VISIBLE : 0) | kind.style,
-                        definition.place.x, definition.place.y, definition.place.width, height,
-                        parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(definition.id)),
-                        GetModuleHandleA(nullptr), IsOwnClass(kind.className) ? &control : nullptr);
+    // The full 32-bit template id is the window id (GWLP_ID). Siblings clip each other,
+    // so that where two overlap the one above in the window order shows: the one
+    // created earlier.
+    const HWND hwnd = CreateWindowExA(
+        kind.exStyle, kind.className, definition.text.c_str(),
+        WS_CHILD | WS_CLIPSIBLINGS | (definition.visible ? WS_VISIBLE : 0) | kind.style,
+        definition.place.x, definition.place.y, definition.place.width, height, parent,
+        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(definition.id)), GetModuleHandleA(nullptr),
+        IsOwnClass(kind.className) ? &control : nullptr);
     if (!hwnd) {
         return nullptr;
     }
@@ -115,6 +123,8 @@ HWND CreateControlWindow(ControlRecord& control, HWND parent) {
     switch (definition.kind) {
         case ControlKind::ListView:
             AddColumns(hwnd, definition.columns);
+            control.rows =
+                std::make_unique<ListRowStore>(static_cast<int>(definition.columns.size()));
             break;
         case ControlKind::TabControl:
             AddPages(hwnd, definition.pages);

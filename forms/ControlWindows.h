@@ -11,4 +11,7 @@ namespace vendaxo::forms {
 // Null when the window cannot be created.
 HWND CreateControlWindow(ControlRecord& control, HWND parent);
 
+// Puts the window under all its siblings in the window order, where they show over it.
+void LowerBelowSiblings(HWND window);
+
 }  // namespace vendaxo::forms

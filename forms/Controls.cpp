@@ -2,11 +2,18 @@
 
 #include "forms/BrowserBox.h"
 #include "forms/Form.h"
-#include "forms/ListView.h"
+#include "forms/ListRowStore.h"
 #include "forms/ProgramState.h"
+#include "forms/StoredListRows.h"
 
 namespace vendaxo::forms {
 namespace {
+
+// A list view of a template, with its rows.
+ControlRecord* ListOf(ControlId id) {
+    ControlRecord* control = FindControl(id);
+    return control && !control->isWindow && control->rows ? control : nullptr;
+}
 
 HWND HandleOf(ControlId id, ControlKind kind) {
     const ControlRecord* control = FindControl(id);
@@ -57,28 +64,58 @@ std::uint32_t ComboItemData(ControlId combo, int index) {
 }
 
 int ListRowCount(ControlId list) {
-    const HWND hwnd = HandleOf(list, ControlKind::ListView);
-    return hwnd ? list_view::RowCount(hwnd) : 0;
+    const ControlRecord* control = ListOf(list);
+    return control ? control->rows->RowCount() : 0;
 }
 
 int ListAppendRow(ControlId list, const std::string& caption) {
-    const HWND hwnd = HandleOf(list, ControlKind::ListView);
-    return hwnd ? list_view::AppendRow(hwnd, caption) : -1;
+    ControlRecord* control = ListOf(list);
+    return control ? AppendStoredRow(*control, caption) : -1;
 }
 
 bool ListSetCell(ControlId list, int row, int column, const std::string& text) {
-    const HWND hwnd = HandleOf(list, ControlKind::ListView);
-    return hwnd && list_view::SetCell(hwnd, row, column, text);
+    ControlRecord* control = ListOf(list);
+    return control && SetStoredCell(*control, row, column, text);
 }
 
 std::string ListCell(ControlId list, int row, int column) {
-    const HWND hwnd = HandleOf(list, ControlKind::ListView);
-    return hwnd ? list_view::Cell(hwnd, row, column) : std::string();
+    const ControlRecord* control = ListOf(list);
+    return control ? StoredCell(*control, row, column) : std::string();
 }
 
 bool ListDeleteRow(ControlId list, int row) {
-    const HWND hwnd = HandleOf(list, ControlKind::ListView);
-    return hwnd && list_view::DeleteRow(hwnd, row);
+    ControlRecord* control = ListOf(list);
+    return control && DeleteStoredRow(*control, row);
+}
+
+ListRowBatch::ListRowBatch(ControlId list) : list_(list) {}
+
+ListRowBatch::~ListRowBatch() {
+    if (const ControlRecord* control = ListOf(list_)) {
+        ShowStoredRowCount(*control);
+        // Rows it held before may have changed as well.
+        InvalidateRect(control->hwnd, nullptr, TRUE);
+    }
+}
+
+void ListRowBatch::Clear() {
+    if (ControlRecord* control = ListOf(list_)) {
+        ClearStoredRows(*control);
+    }
+}
+
+int ListRowBatch::RowCount() const {
+    return ListRowCount(list_);
+}
+
+int ListRowBatch::AppendRow(std::string_view caption) {
+    ControlRecord* control = ListOf(list_);
+    return control ? control->rows->AppendRow(caption) : -1;
+}
+
+bool ListRowBatch::SetCell(int row, int column, std::string_view text) {
+    ControlRecord* control = ListOf(list_);
+    return control && control->rows->SetCell(row, column, text);
 }
 
 void AppendEditText(ControlId edit, const std::string& text) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "forms/Template.h"
 
@@ -24,6 +25,27 @@ bool ListSetCell(ControlId list, int row, int column, const std::string& text);
 // Empty for a row or column that does not exist.
 std::string ListCell(ControlId list, int row, int column);
 bool ListDeleteRow(ControlId list, int row);
+
+// Changes to a list's rows that the list view takes in when the batch ends,
+// so that a refill costs it a message or two however many rows it brings. A
+// list that is gone makes the calls do nothing.
+class ListRowBatch {
+public:
+    explicit ListRowBatch(ControlId list);
+    ~ListRowBatch();
+    ListRowBatch(const ListRowBatch&) = delete;
+    ListRowBatch& operator=(const ListRowBatch&) = delete;
+
+    // Every row goes, and with them the selection.
+    void Clear();
+    int RowCount() const;
+    // The new row's index, -1 on failure.
+    int AppendRow(std::string_view caption);
+    bool SetCell(int row, int column, std::string_view text);
+
+private:
+    ControlId list_;
+};
 
 // Appends at the end and scrolls to it. Safe from any thread: another
 // thread's call is carried out by the window's thread, which it waits for.

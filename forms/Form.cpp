@@ -4,7 +4,9 @@
 
 #include "forms/BrowserBox.h"
 #include "forms/ControlWindows.h"
+#include "forms/ListRowStore.h"
 #include "forms/ProgramState.h"
+#include "forms/StoredListRows.h"
 #include "forms/WindowProcedures.h"
 
 namespace vendaxo::forms {
@@ -69,6 +71,13 @@ std::string Form::Build() {
         std::string error = CreateControl(*control);
         if (!error.empty()) {
             return error + ": " + control->definition.name;
+        }
+    }
+    // Siblings clip each other, and the one created first shows; a browser box is its
+    // page's background, so the controls beside it, created after it, show over it.
+    for (auto& control : controls_) {
+        if (control->definition.kind == ControlKind::BrowserBox) {
+            LowerBelowSiblings(control->hwnd);
         }
     }
 
@@ -164,7 +173,7 @@ bool Form::RouteNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
                            : RouteControlCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
     }
     if (message == WM_NOTIFY) {
-        return RouteNotify(*reinterpret_cast<const NMHDR*>(lParam), result);
+        return RouteNotify(*reinterpret_cast<NMHDR*>(lParam), result);
     }
     return false;
 }
@@ -207,10 +216,13 @@ bool Form::RouteControlCommand(HWND sender, WORD code) {
     }
 }
 
-bool Form::RouteNotify(const NMHDR& header, LRESULT& result) {
+bool Form::RouteNotify(NMHDR& header, LRESULT& result) {
     ControlRecord* control = FindByHandle(header.hwndFrom);
     if (!control || control->isWindow) {
         return false;
+    }
+    if (control->rows && AnswerStoredRowsRequest(*control, header, result)) {
+        return true;
     }
     if (control->definition.kind == ControlKind::ListView && header.code == LVN_DELETEALLITEMS) {
         // No event follows a row's removal: emptying a list needs no notice per row.

@@ -20,6 +20,7 @@ namespace vendaxo::forms {
 
 class BrowserBox;
 class Form;
+class ListRowStore;
 
 struct ControlRecord {
     ControlTemplate definition;
@@ -31,6 +32,8 @@ struct ControlRecord {
     bool pageChild = false;          // a direct child of a tab control
     bool ownVisible = true;          // a page child's own state, whichever page shows
     std::unique_ptr<BrowserBox> browser;
+    // A list view's rows, which it asks for as it shows them.
+    std::unique_ptr<ListRowStore> rows;
 
     ControlRecord();
     ~ControlRecord();
@@ -80,7 +83,8 @@ private:
     std::string CreateControl(ControlRecord& control);
     bool RouteMenuCommand(WPARAM wParam);
     bool RouteControlCommand(HWND sender, WORD code);
-    bool RouteNotify(const NMHDR& header, LRESULT& result);
+    // Fills in what a notification asks for, the texts of a list view among them.
+    bool RouteNotify(NMHDR& header, LRESULT& result);
 
     ControlRecord window_;
     DWORD windowStyle_ = 0;

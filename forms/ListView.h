@@ -1,5 +1,7 @@
 #pragma once
-// Rows and cells of a report-view list view, by window handle.
+// Rows and cells of a report-view list view that holds its own rows, by
+// window handle. The list views of templates keep theirs in a store instead
+// (StoredListRows.h).
 #include <windows.h>
 
 #include <string>

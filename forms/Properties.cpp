@@ -6,6 +6,7 @@
 #include "forms/Form.h"
 #include "forms/ListView.h"
 #include "forms/ProgramState.h"
+#include "forms/StoredListRows.h"
 
 namespace vendaxo::forms {
 namespace {
@@ -60,27 +61,6 @@ bool SetDateFieldValue(HWND field, double date) {
            FALSE;
 }
 
-ListRows ReadRows(HWND list) {
-    const int columns = list_view::ColumnCount(list);
-    ListRows rows(static_cast<size_t>(list_view::RowCount(list)));
-    for (size_t row = 0; row < rows.size(); ++row) {
-        for (int column = 0; column < columns; ++column) {
-            rows[row].push_back(list_view::Cell(list, static_cast<int>(row), column));
-        }
-    }
-    return rows;
-}
-
-void WriteRows(HWND list, const ListRows& rows) {
-    list_view::Clear(list);
-    for (const auto& cells : rows) {
-        const int row = list_view::AppendRow(list, cells.empty() ? std::string() : cells[0]);
-        for (size_t column = 1; column < cells.size(); ++column) {
-            list_view::SetCell(list, row, static_cast<int>(column), cells[column]);
-        }
-    }
-}
-
 PropertyValue Read(Form& form, const ControlRecord& control, int number) {
     const HWND hwnd = control.hwnd;
     switch (number) {
@@ -116,8 +96,8 @@ PropertyValue Read(Form& form, const ControlRecord& control, int number) {
             }
             break;
         case kRows:
-            if (Is(control, ControlKind::ListView)) {
-                return ReadRows(hwnd);
+            if (Is(control, ControlKind::ListView) && control.rows) {
+                return ReadStoredRows(control);
             }
             break;
         default:
@@ -176,8 +156,8 @@ bool Write(Form& form, ControlRecord& control, int number, const PropertyValue& 
                    list_view::SelectRow(hwnd, *integer);
         case kRows:
             if (const auto* rows = std::get_if<ListRows>(&value)) {
-                if (Is(control, ControlKind::ListView)) {
-                    WriteRows(hwnd, *rows);
+                if (Is(control, ControlKind::ListView) && control.rows) {
+                    WriteStoredRows(control, *rows);
                     return true;
                 }
             }

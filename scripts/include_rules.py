@@ -35,13 +35,12 @@ ALLOWED = {
     "skin/controls/lists": LISTS_USES,
     "skin/frame": FRAME_USES,
     "skin/widgets": WIDGETS_USES,
-    "resources": {"forms", "base", "web"},
     "service": {"base"},
     "app": ANY,
     "tests": ANY,
 }
 
-# Longest first, so that resources/pictures/ is not taken for resources/.
+# Longest first, so that a folder inside another is not taken for the outer one.
 FOLDERS = sorted(ALLOWED, key=len, reverse=True)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 

@@ -18,13 +18,13 @@ ULONGLONG DeadlineAfter(DWORD ms) {
 
 }  // namespace
 
-ConnectionSocket::ConnectionSocket(base::UniqueSocket socket, HANDLE stopEvent)
-    : socket_(std::move(socket)), stopEvent_(stopEvent) {
+ConnectionSocket::ConnectionSocket(base::UniqueSocket socket, HANDLE closeEvent)
+    : socket_(std::move(socket)), closeEvent_(closeEvent) {
     BOOL noDelay = TRUE;
     setsockopt(socket_.get(), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay),
                sizeof(noDelay));
     // The event makes the socket non-blocking: each call that finds nothing to
-    // do waits on the event together with the server's stop.
+    // do waits on the event together with the server's close.
     networkEvent_.reset(WSACreateEvent());
     usable_ = networkEvent_ && WSAEventSelect(socket_.get(), networkEvent_.get(),
                                               FD_READ | FD_WRITE | FD_CLOSE) == 0;
@@ -39,7 +39,7 @@ bool ConnectionSocket::WaitForNetworkEvent(ULONGLONG deadline) {
         deadline == kNoDeadline
             ? INFINITE
             : static_cast<DWORD>(std::min<ULONGLONG>(deadline - now, INFINITE - 1));
-    const HANDLE events[] = {networkEvent_.get(), stopEvent_};
+    const HANDLE events[] = {networkEvent_.get(), closeEvent_};
     if (WaitForMultipleObjects(2, events, FALSE, timeout) != WAIT_OBJECT_0) {
         return false;
     }
@@ -89,7 +89,7 @@ void ConnectionSocket::KeepSilent(DWORD timeoutMs) {
 }
 
 bool ConnectionSocket::Pause(DWORD ms) {
-    return WaitForSingleObject(stopEvent_, ms) == WAIT_TIMEOUT;
+    return WaitForSingleObject(closeEvent_, ms) == WAIT_TIMEOUT;
 }
 
 void ConnectionSocket::ShutdownSending() {

@@ -208,10 +208,12 @@ HttpScriptedResponse HttpScriptedResponse::Redirect(int status, std::string loca
 }
 
 LoopbackHttpServer::LoopbackHttpServer(std::uint16_t port)
-    : stopEvent_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+    : connections_(kConnectionPlaces, [this](base::UniqueSocket socket, ConnectionPlace& place) {
+          ServeConnection(std::move(socket), place);
+      }) {
     WSADATA winsock{};
     winsockStarted_ = WSAStartup(MAKEWORD(2, 2), &winsock) == 0;
-    if (!winsockStarted_ || !stopEvent_) {
+    if (!winsockStarted_) {
         return;
     }
     listener_.reset(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
@@ -235,15 +237,10 @@ LoopbackHttpServer::LoopbackHttpServer(std::uint16_t port)
 
 LoopbackHttpServer::~LoopbackHttpServer() {
     stopping_ = true;
-    if (stopEvent_) {
-        SetEvent(stopEvent_.get());
-    }
     if (worker_.joinable()) {
         worker_.join();
     }
-    for (ConnectionThread& connection : connections_) {
-        connection.thread.join();
-    }
+    connections_.CloseAll();
     listener_.reset();
     if (winsockStarted_) {
         WSACleanup();
@@ -286,7 +283,7 @@ std::uint16_t LoopbackHttpServer::UnusedPort() {
 
 void LoopbackHttpServer::Serve() {
     while (!stopping_) {
-        JoinEndedConnections();
+        connections_.JoinEnded();
         // Wake up now and then to see whether the server is being destroyed.
         fd_set readable;
         FD_ZERO(&readable);
@@ -295,48 +292,17 @@ void LoopbackHttpServer::Serve() {
         if (select(0, &readable, nullptr, nullptr, &wait) <= 0) {
             continue;
         }
-        const SOCKET connection = accept(listener_.get(), nullptr, nullptr);
-        if (connection != INVALID_SOCKET) {
-            StartConnection(connection);
+        base::UniqueSocket connection(accept(listener_.get(), nullptr, nullptr));
+        if (connection) {
+            connections_.Admit(std::move(connection));
         }
     }
 }
 
-void LoopbackHttpServer::StartConnection(SocketHandle rawConnection) {
-    base::UniqueSocket connection(rawConnection);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (openConnections_ >= kMaxOpenConnections) {
-            return;
-        }
-        ++openConnections_;
-    }
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([this, ended, socket = connection.release()] {
-        ServeConnection(socket);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            --openConnections_;
-        }
-        *ended = true;
-    });
-    connections_.push_back({std::move(thread), std::move(ended)});
-}
-
-void LoopbackHttpServer::JoinEndedConnections() {
-    const auto ended =
-        std::partition(connections_.begin(), connections_.end(),
-                       [](const ConnectionThread& connection) { return !*connection.ended; });
-    for (auto it = ended; it != connections_.end(); ++it) {
-        it->thread.join();
-    }
-    connections_.erase(ended, connections_.end());
-}
-
-void LoopbackHttpServer::ServeConnection(SocketHandle rawConnection) {
-    ConnectionSocket connection(base::UniqueSocket(rawConnection), stopEvent_.get());
+void LoopbackHttpServer::ServeConnection(base::UniqueSocket socket, ConnectionPlace& place) {
+    ConnectionSocket connection(std::move(socket), place.closeEvent());
     HttpRecordedRequest request;
-    if (connection.usable() && ReceiveRequest(connection, request)) {
+    if (connection.usable() && ReceiveRequest(connection, request) && place.ClaimRequest()) {
         Answer(connection, NextResponse(request));
     }
 }
@@ -347,7 +313,7 @@ HttpScriptedResponse LoopbackHttpServer::NextResponse(const HttpRecordedRequest&
         std::lock_guard<std::mutex> lock(mutex_);
         if (keepRequests_) {
             requests_.push_back(request);
-            requests_.back().otherOpenConnections = openConnections_ - 1;
+            requests_.back().otherOpenConnections = connections_.OpenCount() - 1;
         }
         if (!script_.empty()) {
             HttpScriptedResponse next = std::move(script_.front());

@@ -6,8 +6,9 @@
 // the next scripted response, or else with what the handler returns, or else
 // with an empty 200. Every reply closes its connection.
 //
-// Each connection is served on a thread of its own, up to a limit of open
-// connections; a request must arrive whole within a deadline, and a reply the
+// Each connection is served on a thread of its own. When every place is
+// taken, the connection that has waited longest for its request makes room for
+// the newcomer; a request must arrive whole within a deadline, and a reply the
 // client stops taking is given up, so no client holds up the others.
 
 #include <windows.h>
@@ -16,7 +17,6 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "base/Socket.h"
-#include "base/KernelHandles.h"
+#include "service/ConnectionRoster.h"
 
 namespace vendaxo::service {
 
@@ -71,8 +71,10 @@ class LoopbackHttpServer {
 public:
     using Handler = std::function<HttpScriptedResponse(const HttpRecordedRequest&)>;
 
-    // Connections beyond this many are closed as soon as they are accepted.
-    static constexpr size_t kMaxOpenConnections = 32;
+    // Connections served at once. Past it a newcomer takes the place of the
+    // connection that has waited longest for its request, and is closed at
+    // once only while every connection has its request and is being answered.
+    static constexpr size_t kConnectionPlaces = 64;
     // A request whose head and body have not arrived by then is dropped.
     static constexpr DWORD kRequestDeadlineMs = 10000;
     // A reply the client takes nothing of for this long is given up.
@@ -102,36 +104,25 @@ public:
     static std::uint16_t UnusedPort();
 
 private:
-    using SocketHandle = base::UniqueSocket::Handle;
-
-    struct ConnectionThread {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> ended;
-    };
-
     void Serve();
-    void StartConnection(SocketHandle connection);
-    void JoinEndedConnections();
-    void ServeConnection(SocketHandle connection);
+    void ServeConnection(base::UniqueSocket socket, ConnectionPlace& place);
     HttpScriptedResponse NextResponse(const HttpRecordedRequest& request);
 
     bool winsockStarted_ = false;
     base::UniqueSocket listener_;
     std::uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};
-    // Set when the server stops; every connection's waits end on it.
-    base::UniqueKernelHandle stopEvent_;
 
     mutable std::mutex mutex_;
     std::deque<HttpScriptedResponse> script_;
     Handler handler_;
     std::vector<HttpRecordedRequest> requests_;
     bool keepRequests_ = true;
-    size_t openConnections_ = 0;
 
-    // The accepting thread; it alone touches connections_ until it has ended.
+    // The accepting thread admits connections; once it has ended, the
+    // destructor closes them.
+    ConnectionRoster connections_;
     std::thread worker_;
-    std::vector<ConnectionThread> connections_;
 };
 
 }  // namespace vendaxo::service

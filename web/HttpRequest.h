@@ -4,7 +4,10 @@
 // (UTF-8 pages converted to GBK, cut at the first zero byte) or as bytes.
 // Without `cookies` the request uses WinINet's cookie store, which the browser
 // boxes share. Connecting, sending and each wait for the reply are bounded by
-// the timeout; a request that runs into it fails like one that found no server.
+// the timeout, and the whole request by its deadline; redirects are followed
+// to the request's own host only, at most kMostRedirects of them, and a reply
+// larger than the limits is refused. A request that runs into any of these
+// fails like one that found no server, and writes none of its outputs.
 
 #include <windows.h>
 
@@ -20,6 +23,15 @@ class RequestCancellation;
 
 // The timeout of a request that gives none: 30 s.
 inline constexpr DWORD kDefaultRequestTimeoutMs = 30000;
+// A request without a deadline of its own may take this many timeouts in all.
+inline constexpr DWORD kTimeoutsPerDeadline = 4;
+// The largest reply body of a request that gives no limit: 32 MiB.
+inline constexpr size_t kDefaultReplyBodyLimit = 32u << 20;
+// Redirects a request follows; one more fails it.
+inline constexpr int kMostRedirects = 10;
+// A reply head with more lines or bytes than these fails the request.
+inline constexpr size_t kMostReplyHeaderLines = 256;
+inline constexpr size_t kMostReplyHeadBytes = 64u << 10;
 
 // Optional arguments. Pointers are the caller's variables: null means not
 // given, and an output reaches only a variable that was given.
@@ -47,6 +59,11 @@ struct HttpRequestOptions {
     std::string* rawHeaders = nullptr;
     // Connect, send and receive timeout in milliseconds; 0 is kDefaultRequestTimeoutMs.
     DWORD timeoutMs = 0;
+    // The whole request, redirects and every read included, in milliseconds;
+    // 0 is kTimeoutsPerDeadline times the timeout.
+    DWORD deadlineMs = 0;
+    // The largest reply body in bytes; 0 is kDefaultReplyBodyLimit.
+    size_t replyBodyLimit = 0;
     // Given: another thread can abort the request through it; an aborted
     // request fails like one that timed out.
     RequestCancellation* cancellation = nullptr;
@@ -57,7 +74,8 @@ extern const char kDefaultUserAgent[];
 std::string HttpRequest(std::string_view url, const HttpRequestOptions& options = {});
 Bytes HttpRequestBytes(std::string_view url, const HttpRequestOptions& options = {});
 
-// The HttpOpenRequest flags of a request to `url`.
+// The HttpOpenRequest flags of a request to `url`; redirects are followed by
+// the routine itself, so it opens every request with INTERNET_FLAG_NO_AUTO_REDIRECT.
 DWORD HttpRequestFlags(std::string_view url, bool cookiesGiven, bool noRedirect);
 
 }  // namespace vendaxo::web

@@ -1,36 +1,17 @@
 #include "web/RequestCancellation.h"
 
-#include <utility>
-
 namespace vendaxo::web {
 
+RequestCancellation::RequestCancellation()
+    : cancelledEvent_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+
 void RequestCancellation::Cancel() {
-    base::UniqueInternetHandle closing;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        cancelled_ = true;
-        closing = std::move(lent_);
-    }
-    // Closed outside the lock: the routine's TakeBack must never wait for WinINet.
+    cancelled_ = true;
+    SetEvent(cancelledEvent_.get());
 }
 
 bool RequestCancellation::IsCancelled() const {
-    std::lock_guard<std::mutex> lock(mutex_);
     return cancelled_;
-}
-
-bool RequestCancellation::Lend(base::UniqueInternetHandle request) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (cancelled_) {
-        return false;
-    }
-    lent_ = std::move(request);
-    return true;
-}
-
-base::UniqueInternetHandle RequestCancellation::TakeBack() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return std::move(lent_);
 }
 
 }  // namespace vendaxo::web

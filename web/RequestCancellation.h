@@ -1,36 +1,36 @@
 #pragma once
 
-// Lets one thread abort the requests that another thread makes: the request
-// routine lends its request handle here while the request runs, and Cancel
-// closes it, which is how a blocking WinINet call is made to return.
+// Lets one thread stop the requests that another thread makes: a request
+// waiting for its reply gives up on it as soon as the cancellation comes and
+// closes its request handle, which ends the blocking WinINet call wherever
+// WinINet allows that from another thread; elsewhere the request ends when
+// WinINet's wait does, by its deadline at the latest.
 
-#include <mutex>
+#include <windows.h>
 
-#include "base/InternetHandle.h"
+#include <atomic>
+
+#include "base/KernelHandles.h"
 
 namespace vendaxo::web {
 
 class RequestCancellation {
 public:
-    RequestCancellation() = default;
+    RequestCancellation();
     RequestCancellation(const RequestCancellation&) = delete;
     RequestCancellation& operator=(const RequestCancellation&) = delete;
 
-    // Closes the request in progress, if any; every later request through this
+    // Stops the request in progress, if any; every later request through this
     // object fails before it starts. Callable from any thread, more than once.
     void Cancel();
     bool IsCancelled() const;
 
-    // For the request routine. Lend keeps the request while it runs, or closes it
-    // and answers false when the cancellation came first; TakeBack returns it,
-    // empty when Cancel has closed it meanwhile.
-    bool Lend(base::UniqueInternetHandle request);
-    base::UniqueInternetHandle TakeBack();
+    // Signalled by Cancel, for the waits of the request routine.
+    HANDLE cancelledEvent() const { return cancelledEvent_.get(); }
 
 private:
-    mutable std::mutex mutex_;
-    bool cancelled_ = false;
-    base::UniqueInternetHandle lent_;
+    std::atomic<bool> cancelled_{false};
+    base::UniqueKernelHandle cancelledEvent_;
 };
 
 }  // namespace vendaxo::web

@@ -15,6 +15,7 @@ void BlitToBackgroundCache(HWND window, HDC dc, bool genericControl, bool wholeW
         wholeWindow ? GetRectInSkinWindow(window) : GetClientRectInSkinWindow(window);
     const HDC cache = entry->backgroundCacheDc.get();
     ExcludeVisibleChildren(window, cache);
+    ExcludeSiblingsAbove(window, cache);
     BitBlt(cache, place.left, place.top, place.right - place.left, place.bottom - place.top, dc, 0,
            0, SRCCOPY);
     SelectClipRgn(cache, nullptr);

@@ -123,6 +123,24 @@ HDC ExcludeVisibleChildren(HWND window, HDC dc) {
     return dc;
 }
 
+void ExcludeSiblingsAbove(HWND window, HDC dc) {
+    constexpr LONG kChildClippingSiblings = WS_CHILD | WS_CLIPSIBLINGS;
+    if ((GetWindowLongA(window, GWL_STYLE) & kChildClippingSiblings) != kChildClippingSiblings) {
+        return;
+    }
+    RECT own{};
+    GetWindowRect(window, &own);
+    for (HWND sibling = GetWindow(window, GW_HWNDPREV); sibling;
+         sibling = GetWindow(sibling, GW_HWNDPREV)) {
+        RECT above{};
+        RECT overlap{};
+        if (IsWindowVisible(sibling) && !IsTransparentWindow(sibling) &&
+            GetWindowRect(sibling, &above) && IntersectRect(&overlap, &own, &above)) {
+            Exclude(dc, GetRectInSkinWindow(sibling));
+        }
+    }
+}
+
 void InvalidateVisibleChildren(HWND window) {
     ForEachVisibleChild(window, [](HWND child) { InvalidateRect(child, nullptr, TRUE); });
 }

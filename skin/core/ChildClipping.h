@@ -24,6 +24,10 @@ void ClipUnskinnedChildren(HWND window, HDC dc);
 // Excludes the visible, non-transparent children from a DC in the owner's window
 // coordinates (those of the background cache).
 HDC ExcludeVisibleChildren(HWND window, HDC dc);
+// For a child window that clips its siblings, excludes the visible, non-transparent
+// siblings above it in the window order from a DC in the owner's window coordinates:
+// the screen shows them there, so the cache must keep their pictures.
+void ExcludeSiblingsAbove(HWND window, HDC dc);
 void InvalidateVisibleChildren(HWND window);
 // Tells the container the control sits in that its face must be painted again.
 void MarkContainerDirty(HWND control);

@@ -4,15 +4,20 @@
 
 namespace vendaxo::skin {
 
-void DrawInEdgeBands(HDC dc, const RECT& outline, int band,
-                     const std::function<void(gdiplus::GraphicsWrapper&)>& draw) {
+void DrawInArea(HDC dc, const RECT& area, const AreaDrawing& draw) {
+    if (area.right > area.left && area.bottom > area.top) {
+        gdiplus::GraphicsWrapper graphics;
+        const DibCanvas canvas(dc, graphics, area);
+        draw(graphics);
+    }
+}
+
+void DrawInEdgeBands(HDC dc, const RECT& outline, int band, const AreaDrawing& draw) {
     const LONG width = outline.right - outline.left;
     const LONG height = outline.bottom - outline.top;
     if (width <= 2 * band || height <= 2 * band) {
         // The bands would cover it all.
-        gdiplus::GraphicsWrapper graphics;
-        const DibCanvas canvas(dc, graphics, outline);
-        draw(graphics);
+        DrawInArea(dc, outline, draw);
         return;
     }
     const LONG b = band;
@@ -23,11 +28,7 @@ void DrawInEdgeBands(HDC dc, const RECT& outline, int band,
         {outline.right - b, outline.top + b, outline.right, outline.bottom - b},
     };
     for (const RECT& area : bands) {
-        if (area.right > area.left && area.bottom > area.top) {
-            gdiplus::GraphicsWrapper graphics;
-            const DibCanvas canvas(dc, graphics, area);
-            draw(graphics);
-        }
+        DrawInArea(dc, area, draw);
     }
 }
 

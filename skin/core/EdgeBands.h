@@ -12,10 +12,14 @@
 
 namespace vendaxo::skin {
 
+using AreaDrawing = std::function<void(gdiplus::GraphicsWrapper&)>;
+
+// Calls `draw` with `graphics` bound to `area` of the DC's pixels alone (drawn to in the
+// DC's coordinates), so that GDI+ works over that area only; nothing for an empty area.
+void DrawInArea(HDC dc, const RECT& area, const AreaDrawing& draw);
+
 // Calls `draw` once for each of the four bands `band` pixels wide inside the edges of
-// `outline` (in the DC's coordinates), with `graphics` bound to that band of the DC's
-// pixels alone.
-void DrawInEdgeBands(HDC dc, const RECT& outline, int band,
-                     const std::function<void(gdiplus::GraphicsWrapper&)>& draw);
+// `outline` (in the DC's coordinates), each as DrawInArea does.
+void DrawInEdgeBands(HDC dc, const RECT& outline, int band, const AreaDrawing& draw);
 
 }  // namespace vendaxo::skin

@@ -14,7 +14,7 @@
 
 namespace vendaxo::skin {
 
-HWINEVENTHOOK menuPopupHook = nullptr;
+base::UniqueWinEventHook menuPopupHook;
 
 namespace {
 
@@ -57,17 +57,25 @@ int FindSkinnedMenu(HMENU menu) {
 }
 
 void HookNextMenuPopup() {
-    menuPopupHook =
-        SetWinEventHook(EVENT_SYSTEM_MENUPOPUPSTART, EVENT_SYSTEM_MENUPOPUPSTART, nullptr,
-                        &MenuPopupEventProc, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    if (menuPopupHook) {
+        return;
+    }
+    menuPopupHook.reset(SetWinEventHook(EVENT_SYSTEM_MENUPOPUPSTART, EVENT_SYSTEM_MENUPOPUPSTART,
+                                        nullptr, &MenuPopupEventProc, GetCurrentProcessId(), 0,
+                                        WINEVENT_OUTOFCONTEXT));
 }
 
-void CALLBACK MenuPopupEventProc(HWINEVENTHOOK, DWORD event, HWND window, LONG, LONG, DWORD,
+void CALLBACK MenuPopupEventProc(HWINEVENTHOOK hook, DWORD event, HWND window, LONG, LONG, DWORD,
                                  DWORD) {
+    if (!hook || hook != menuPopupHook.get()) {
+        UnhookWinEvent(hook);
+        return;
+    }
+    // Removed before the skinning, which sends the window messages: the hook has served.
+    menuPopupHook.reset();
     if (event == EVENT_SYSTEM_MENUPOPUPSTART && GetClassNameText(window) == kPopupMenuClass) {
         SkinPopupMenuWindow(window);
     }
-    UnhookWinEvent(menuPopupHook);
 }
 
 void SkinPopupMenuWindow(HWND window) {

@@ -5,6 +5,7 @@
 // for every owner-drawn item of a skinned menu.
 
 #include "base/Text.h"
+#include "base/UserObjects.h"
 #include "skin/core/OneBasedList.h"
 #include "skin/core/SkinRecords.h"
 
@@ -35,11 +36,17 @@ struct SkinnedMenu {
 
 inline constexpr int kMenuSeparatorHeight = 12;
 
-extern HWINEVENTHOOK menuPopupHook;
+// The pending hook for the next popup-menu window; empty when none waits.
+extern base::UniqueWinEventHook menuPopupHook;
 
 // 1-based index of the skinned menu record for a menu handle, 0 for none.
 int FindSkinnedMenu(HMENU menu);
+// Hooks the next popup-menu start of the process. One hook at most is pending: while
+// one waits, it serves the popup this call asks for, and no second one is installed.
 void HookNextMenuPopup();
+// Serves one event: the pending hook is removed first, then a popup-menu window is
+// skinned. A hook that is not the pending one (an event that arrives after its hook
+// served) is removed and its event ignored.
 void CALLBACK MenuPopupEventProc(HWINEVENTHOOK hook, DWORD event, HWND window, LONG objectId,
                                  LONG childId, DWORD eventThread, DWORD eventTime);
 void SkinPopupMenuWindow(HWND window);

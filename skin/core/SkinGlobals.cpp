@@ -59,6 +59,7 @@ void CreateSkinGlobals() {
 }
 
 void DestroySkinGlobals() {
+    menuPopupHook.reset();
     DestroyTooltipWindows();
     GiveBackThunkedWindows();
     ClearAll();

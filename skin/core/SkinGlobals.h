@@ -51,10 +51,10 @@ extern OneBasedList<LayeredWindowEntry> layeredWindowTable;
 
 // Gives every global list its empty start form and the toggle strip no cells.
 void CreateSkinGlobals();
-// Frees every list with what its records own: fades end (timers killed, the DCs they
-// took given back), pool DCs and kept bitmaps are deleted, tooltip windows destroyed,
-// and windows still running a thunk of the control table get their procedure back
-// before the thunks go. Then the theme picture.
+// Removes a pending popup-menu hook, then frees every list with what its records own:
+// fades end (timers killed, the DCs they took given back), pool DCs and kept bitmaps are
+// deleted, tooltip windows destroyed, and windows still running a thunk of the control
+// table get their procedure back before the thunks go. Then the theme picture.
 void DestroySkinGlobals();
 
 }  // namespace vendaxo::skin

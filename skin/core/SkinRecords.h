@@ -120,6 +120,8 @@ struct ListControlItem {
     int pictureButtons = 0;
     int mouseX = 0;
     int mouseY = 0;
+    // The owner's cacheGeneration when the frame last went into the cache; -1 before.
+    int frameCacheGeneration = -1;
 };
 
 struct HeaderItem {
@@ -369,6 +371,8 @@ struct SkinRegistryEntry {
     PooledMemoryDc captionSnapshotDc;
     PooledMemoryDc statusSnapshotDc;
     PooledMemoryDc backgroundCacheDc;
+    // Counts the renders that started backgroundCacheDc afresh from the frame picture.
+    int cacheGeneration = 0;
     PreparedBackground preparedBackground;
     int lastHoveredChild = 0;
     int hoveredChild = 0;

@@ -1,12 +1,12 @@
 #include "skin/frame/ChildSkins.h"
 
-#include "skin/controls/basic/BackgroundBitmaps.h"
 #include "skin/controls/basic/BasicRegistrations.h"
 #include "skin/controls/basic/OwnerDraw.h"
 #include "skin/controls/basic/WindowFontInfo.h"
 #include "skin/controls/basic/WindowStyleTests.h"
 #include "skin/controls/lists/ChildSkinning.h"
 #include "skin/controls/lists/Containers.h"
+#include "skin/controls/lists/ListBoxBrush.h"
 #include "skin/controls/lists/ListRegistrations.h"
 #include "skin/controls/lists/TabPaths.h"
 
@@ -43,8 +43,12 @@ void DispatchOwnerDraw(int registryIndex, const DRAWITEMSTRUCT& item) {
     DispatchDrawItem(registryIndex, item);
 }
 
-base::UniqueBitmap ComposedBackgroundBitmap(HWND control) {
-    return MakeBackgroundBitmap(control);
+HBRUSH ListBoxColourBrush(HDC dc, HWND listBox) {
+    return AnswerListBoxColour(dc, listBox);
+}
+
+void FreeListBoxColourBrush(HWND listBox) {
+    FreeListBoxBrush(listBox);
 }
 
 void SkinPanelContainer(HWND window, int mode, COLORREF fillColour, int fillAlpha, int framed) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the frame takes from the control skins: their registrations, cache marks,
-// owner drawing, composed backgrounds, containers and window queries. Every call into
+// owner drawing, list-box brushes, containers and window queries. Every call into
 // the control folders goes through here.
 
 #include "base/GdiObjects.h"
@@ -28,8 +28,11 @@ void MarkChildCachesDirty(HWND window);
 // Each WS_EX_TRANSPARENT child repaints now, over the new frame.
 void RepaintTransparentChildren(HWND window);
 void DispatchOwnerDraw(int registryIndex, const DRAWITEMSTRUCT& item);
-// A bitmap of the control's composed background under its fill colour; the caller owns it.
-[[nodiscard]] base::UniqueBitmap ComposedBackgroundBitmap(HWND control);
+// WM_CTLCOLORLISTBOX of a list box: its colours on the DC and a new pattern brush of
+// what lies behind it, which replaces the one before; nullptr when none could be made.
+HBRUSH ListBoxColourBrush(HDC dc, HWND listBox);
+// Frees the pattern brush a list box holds.
+void FreeListBoxColourBrush(HWND listBox);
 void SkinPanelContainer(HWND window, int mode, COLORREF fillColour, int fillAlpha, int framed);
 // The outline of a tab with rounded top corners, open at the bottom.
 bool AddTopTabPath(gdiplus::GraphicsPathWrapper& path, int x, int y, int width, int height,

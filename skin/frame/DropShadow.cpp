@@ -248,9 +248,18 @@ void PlaceShadow(HWND window, bool repaint, std::optional<RECT> rect) {
 }
 
 void PlaceShadowForMove(HWND window, const WINDOWPOS& move) {
-    if (move.cx >= 1 && move.cy >= 1) {
-        PlaceShadow(window, false, RECT{move.x, move.y, move.x + move.cx, move.y + move.cy});
+    const bool moves = (move.flags & SWP_NOMOVE) == 0;
+    const bool sizes = (move.flags & SWP_NOSIZE) == 0;
+    if (!moves && !sizes) {
+        return;
     }
+    // What the change leaves out stays as the window has it now.
+    const RECT now = WindowRectOf(window);
+    const int left = moves ? move.x : now.left;
+    const int top = moves ? move.y : now.top;
+    const int width = sizes ? move.cx : now.right - now.left;
+    const int height = sizes ? move.cy : now.bottom - now.top;
+    PlaceShadow(window, false, RECT{left, top, left + width, top + height});
 }
 
 void PaintShadow(HWND shadowWindow) {

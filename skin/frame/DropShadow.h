@@ -48,8 +48,9 @@ HWND CreateShadowWindow(HWND window, int depth, COLORREF colour, int transparenc
 // Moves a visible shadow around the window's rectangle, or around `rect` (screen
 // coordinates) when given.
 void PlaceShadow(HWND window, bool repaint = false, std::optional<RECT> rect = std::nullopt);
-// On WM_WINDOWPOSCHANGING: a visible shadow moves to the window's new place before the
-// window does (not for a change without a size).
+// On WM_WINDOWPOSCHANGING: a visible shadow moves to the window's new place and size
+// before the window does; what the flags leave out (SWP_NOMOVE, SWP_NOSIZE) is taken
+// from the window as it stands.
 void PlaceShadowForMove(HWND window, const WINDOWPOS& move);
 // Presents the shadow's picture on its layered window.
 void PaintShadow(HWND shadowWindow);

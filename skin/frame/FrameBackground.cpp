@@ -1,18 +1,15 @@
 #include "skin/frame/FrameBackground.h"
 
-#include "skin/core/DibCanvas.h"
 #include "skin/frame/FrameEntry.h"
 
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/DibSection.h"
-#include "skin/core/RoundRectPath.h"
 #include "skin/core/SkinState.h"
 
 #include "base/GdiObjects.h"
 #include "gdiplus/Wrappers.h"
 
 #include <algorithm>
-#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -24,11 +21,6 @@ constexpr BYTE kOpaque = 255;
 constexpr double kBandTopShare = 0.2;
 constexpr BYTE kWhiteBandTopAlpha = 150;
 constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
-constexpr int kOuterCorner = 7;
-constexpr int kInnerCorner = 6;
-constexpr BYTE kOuterLineAlpha = 155;
-constexpr BYTE kInnerLineAlpha = 140;
 
 BYTE LowByte(int value) {
     return static_cast<BYTE>(value & 0xFF);
@@ -155,37 +147,6 @@ void DrawCaptionBand(gdiplus::GraphicsWrapper& graphics, const SkinRegistryEntry
     graphics.FillRectangle(band, 0, 0, client.width, caption);
 }
 
-gdiplus::GraphicsPathWrapper RoundRectOutline(float x, float y, float width, float height,
-                                              int corner) {
-    gdiplus::GraphicsPathWrapper path;
-    path.CreatePath();
-    AddRoundRectPathF(path, x, y, width, height, corner);
-    return path;
-}
-
-// The border's lines lie within this many pixels of the client edges.
-constexpr int kBorderBand = kOuterCorner + 3;
-
-// The border stroked over the four edge bands one at a time: GDI+ stroking a path works
-// over the path's whole bounds, which here is the whole picture.
-void StrokeInEdgeBands(HDC frame, const RECT& client,
-                       const std::function<void(gdiplus::GraphicsWrapper&)>& stroke) {
-    const LONG band = std::min<LONG>({kBorderBand, client.right / 2, client.bottom / 2});
-    const RECT bands[] = {
-        {0, 0, client.right, band},
-        {0, client.bottom - band, client.right, client.bottom},
-        {0, band, band, client.bottom - band},
-        {client.right - band, band, client.right, client.bottom - band},
-    };
-    for (const RECT& area : bands) {
-        if (area.right > area.left && area.bottom > area.top) {
-            gdiplus::GraphicsWrapper graphics;
-            const DibCanvas canvas(frame, graphics, area);
-            stroke(graphics);
-        }
-    }
-}
-
 }  // namespace
 
 std::optional<PicturePlacement> PlacePicture(int mode, float clientWidth, float clientHeight,
@@ -271,33 +232,6 @@ void PrepareBackgroundImage(int registryIndex, gdiplus::BitmapWrapper& bitmap) {
     gdiplus::TextureBrushWrapper mirrored;
     mirrored.CreateTexture(tile, Gdiplus::WrapModeTileFlipX);
     graphics.FillRectangle(mirrored, 0, 0, width, height);
-}
-
-void DrawFrameBorder(int registryIndex, gdiplus::GraphicsWrapper& graphics) {
-    const SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
-    if (!entry) {
-        return;
-    }
-    const RECT client = ClientRectOf(entry->window);
-    const float width = static_cast<float>(client.right);
-    const float height = static_cast<float>(client.bottom);
-    const gdiplus::GraphicsPathWrapper outer =
-        RoundRectOutline(0, 0, width - 1, height - 1, kOuterCorner);
-    std::optional<gdiplus::GraphicsPathWrapper> inner;
-    if (!entry->shadowWindow) {
-        inner = RoundRectOutline(1, 1, width - 3, height - 3, kInnerCorner);
-    }
-    gdiplus::PenWrapper outerPen;
-    outerPen.CreatePen1(RgbToArgb(kBlack, kOuterLineAlpha), 1.0f);
-    gdiplus::PenWrapper innerPen;
-    innerPen.CreatePen1(RgbToArgb(kWhite, kInnerLineAlpha), 1.0f);
-    graphics.Flush();
-    StrokeInEdgeBands(entry->frameDc.get(), client, [&](gdiplus::GraphicsWrapper& band) {
-        band.DrawPath(outerPen, outer);
-        if (inner) {
-            band.DrawPath(innerPen, *inner);
-        }
-    });
 }
 
 }  // namespace vendaxo::skin

@@ -1,7 +1,7 @@
 #pragma once
 
 // The background of a skinned frame's picture: base colour, background picture in one
-// of its placement modes, client fill, caption band; and the border drawn over it.
+// of its placement modes, client fill, caption band.
 
 #include <windows.h>
 
@@ -32,7 +32,5 @@ void PaintFrameBackground(gdiplus::GraphicsWrapper& graphics, int registryIndex)
 // The window's own picture, else the theme picture, in `bitmap`; mode 4 tiled across the
 // client width with every second copy mirrored.
 void PrepareBackgroundImage(int registryIndex, gdiplus::BitmapWrapper& bitmap);
-// A dark outer line; a light inner line when the window has no drop shadow.
-void DrawFrameBorder(int registryIndex, gdiplus::GraphicsWrapper& graphics);
 
 }  // namespace vendaxo::skin

@@ -114,16 +114,7 @@ std::optional<LRESULT> OnFrameListBoxColour(HDC dc, HWND listBox) {
     if (!childSkinningEnabled || GetClassNameText(listBox) != kListBoxClass) {
         return std::nullopt;
     }
-    SetTextColor(dc, static_cast<COLORREF>(ReadNumberProp(listBox, prop::kKjZtys)));
-    SetBkMode(dc, TRANSPARENT);
-    // The previous brush and its bitmap go; the property keeps the new brush.
-    FreePropertyObject(listBox, prop::kKjDxjb);
-    FreePropertyObject(listBox, prop::kKjWtjb);
-    const base::UniqueBitmap background = ComposedBackgroundBitmap(listBox);
-    base::UniqueBrush brush(CreatePatternBrush(background.get()));
-    const HBRUSH handed = brush.release();
-    WriteHandleProp(listBox, prop::kKjDxjb, handed);
-    return reinterpret_cast<LRESULT>(handed);
+    return reinterpret_cast<LRESULT>(ListBoxColourBrush(dc, listBox));
 }
 
 }  // namespace vendaxo::skin

@@ -3,6 +3,7 @@
 #include "skin/frame/CaptionPainting.h"
 #include "skin/core/DibCanvas.h"
 #include "skin/frame/FrameBackground.h"
+#include "skin/frame/FrameBorder.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/StatusPanelPainting.h"
 
@@ -166,6 +167,7 @@ void RenderFrame(int registryIndex, HDC target, bool present) {
     entry->backgroundCacheDc = CreateMemoryDcForRect({0, 0, width, height});
     BitBlt(entry->backgroundCacheDc.get(), 0, 0, width, height, entry->frameDc.get(), 0, 0,
            SRCCOPY);
+    ++entry->cacheGeneration;
     WriteHandleProp(window, prop::kCkGgcj, entry->backgroundCacheDc.get());
     if (present) {
         const auto copyOnto = [&](HDC dc) {

@@ -1,5 +1,6 @@
 #include "skin/frame/UnskinWindow.h"
 
+#include "skin/frame/ChildSkins.h"
 #include "skin/frame/FrameEntry.h"
 
 #include "skin/core/Subclass.h"
@@ -21,6 +22,11 @@ void FreeEntryResources(SkinRegistryEntry& entry) {
         if (item.window) {
             FreePropertyObject(item.window, prop::kKjWtjb);
             FreePropertyObject(item.window, prop::kKjDxjb);
+        }
+    });
+    entry.listControlItems.ForEach([](const ListControlItem& item) {
+        if (item.window) {
+            FreeListBoxColourBrush(item.window);
         }
     });
     entry.frameDc.reset();

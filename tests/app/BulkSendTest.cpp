@@ -6,12 +6,12 @@
 
 #include "base/KernelHandles.h"
 #include "app/Globals.h"
-#include "app/ReplyCodes.h"
 #include "forms/Controls.h"
 #include "forms/Properties.h"
 #include "forms/Testing.h"
 #include "forms/Text.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/ReplyTexts.h"
 #include "tests/app/WorkflowTestSupport.h"
 
 namespace vendaxo::app::test {
@@ -118,15 +118,14 @@ TEST_F(BulkSendTest, RepliesAreComparedUntrimmed) {
         EXPECT_EQ(LastLogMessage(编辑框1), c.message) << "reply \"" << c.reply << "\"";
         EXPECT_EQ(LastLogMessage(编辑框3), c.message);
     }
-    for (int code = 1; code <= 99; ++code) {
-        const std::string reply = forms::IntegerToText(code);
-        if (code > 29 && code != 99) {
+    // Every code of the table reaches the log through the same path, word for word.
+    for (const ReplyText& row : kReplyTexts) {
+        if (row.form != ReplyForm::Send || !row.reply) {
             continue;
         }
-        Server().server().Enqueue(Utf8Reply(reply));
+        Server().server().Enqueue(Utf8Reply(row.reply));
         SendAndWait();
-        EXPECT_EQ(LastLogMessage(编辑框1), SendReplyMessage(reply)) << code;
-        EXPECT_NE(LastLogMessage(编辑框1), SendReplyMessage(""));
+        EXPECT_EQ(LastLogMessage(编辑框1), row.message) << row.reply;
     }
 }
 
@@ -167,6 +166,26 @@ TEST_F(BulkSendTest, AQuickRestartDoesNotUnstopTheOlderWorker) {
     EXPECT_EQ(messages[lines - 1], "用户手动退出！");
     EXPECT_EQ(messages[lines], "发送成功，！稍后可千牛查看发送情况！");
     EXPECT_EQ(held.held(), 2);
+}
+
+TEST_F(BulkSendTest, StopAlsoStopsTheSendsQueuedBehindTheRunningOne) {
+    HeldSendReplies held;
+    for (int start = 0; start < 3; ++start) {
+        Click(按钮4);
+    }
+    ASSERT_TRUE(WaitFor([&] { return held.held() == 1; }));
+    Click(按钮12);
+    const size_t stopLine = LogLineCount() - 1;
+    held.Release();
+    EXPECT_TRUE(WaitFor(SendWorkerEnded));
+    WaitFor([] { return false; }, 300);
+
+    EXPECT_EQ(Server().server().Requests().size(), 1u) << "no send arrives after the stop";
+    EXPECT_EQ(held.held(), 1);
+    const std::vector<std::string> messages = LogMessages(编辑框1);
+    ASSERT_GT(messages.size(), stopLine);
+    EXPECT_EQ(messages[stopLine], "用户手动退出！");
+    EXPECT_EQ(messages.size(), stopLine + 1) << "nothing is logged after the stop";
 }
 
 TEST_F(BulkSendTest, StopClosesThePendingSendAndTheNextSendWaitsForIt) {

@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <iterator>
+
 #include "base/KernelHandles.h"
 #include "base/UserObjects.h"
 #include "forms/Controls.h"
@@ -189,6 +191,78 @@ TEST_F(ListTest, UpgradeTasksShowSuccessAndGoToTheClipboard) {
     EXPECT_EQ(rows[2][4], "");
     // The page goes to the clipboard as the program read it (GBK).
     EXPECT_NE(ClipboardText().find("修正成功"), std::string::npos);
+}
+
+TEST_F(ListTest, EveryListShowsItsCellsAsTextWithTheirCharacterReferencesRead) {
+    // A cell as the page writes it, and as each list and tag box shows it.
+    struct Cell {
+        std::string page;
+        std::string shown;
+    };
+    const Cell cells[] = {
+        {"&lt;td&gt;&amp;&quot;'", "<td>&\"'"},
+        {"&apos;x&apos;", "'x'"},
+        {"&#38;&#x26;&#X26;", "&&&"},
+        {u8"&#20013;&#x6587; 中&amp;文", "中文 中&文"},
+        {"a&nbsp;b", "a b"},
+        {"&amp;lt; &amp;#38;", "&lt; &#38;"},
+        {"AT&T &copy; &amp &#; &#x; &#12a;", "AT&T &copy; &amp &#; &#x; &#12a;"},
+        {"&#3585; &#x1F600; &#0; &#xD800; &#99999999999;", "? ? ? ? ?"},
+        {"plain", "plain"},
+    };
+    std::string coupons;
+    std::string records;
+    std::string tasks;
+    std::string tags;
+    for (const Cell& cell : cells) {
+        const std::string& c = cell.page;
+        coupons +=
+            "<tr><td>" + c + "</td><td>" + c + "</td><td>" + c + "</td><td>1</td><td>2</td></tr>\n";
+        records += "<tr><td style=\"width:40px;\">" + c + "</td><td><span style=\"color:green;\">" +
+                   c + "</span></td><td>3</td><td>4<br/><span class=\"tips\">" + c +
+                   "</span></td><td style=\"font-size:13px;\">" + c +
+                   "</td><td style=\"\">-</td></tr>\n";
+        tasks += "<tr align=\"center\"><td>" + c + "</td><td>" + c + "</td><td>" + c + "</td><td>" +
+                 c + "</td><td style=\"width:80px;\">" + c + "</td><td>" + c +
+                 "</td><td><a href=\"javascript:removeTask(1,5,6)\">-</a></td></tr>\n";
+        tags += "<option value=\"9,1\">" + c + "</option>\n";
+    }
+    // Hidden first: hiding a list reads its page too.
+    HideList(超级列表框3, 按钮28);
+    HideList(超级列表框2, 按钮26);
+    HideList(超级列表框1, 按钮23);
+    Server().server().Enqueue(Utf8Reply(coupons));
+    Server().server().Enqueue(Utf8Reply(coupons));
+    Server().server().Enqueue(Utf8Reply(records));
+    Server().server().Enqueue(Utf8Reply(tasks));
+    Server().server().Enqueue(Utf8Reply(tags));
+    Server().server().Enqueue(Utf8Reply(tags));
+    Click(按钮28);
+    Click(按钮26);
+    Click(按钮23);
+    Click(按钮3);
+    Click(按钮21);
+    ASSERT_TRUE(WaitFor([&] { return ComboItems(组合框3).size() == std::size(cells); }));
+
+    const auto couponRows = Rows(超级列表框3);
+    const auto recordRows = Rows(超级列表框2);
+    const auto taskRows = Rows(超级列表框1);
+    ASSERT_EQ(couponRows.size(), 2 * std::size(cells) + 1);
+    ASSERT_EQ(recordRows.size(), std::size(cells));
+    ASSERT_EQ(taskRows.size(), std::size(cells));
+    for (size_t index = 0; index < std::size(cells); ++index) {
+        const std::string& shown = cells[index].shown;
+        const std::string number = forms::IntegerToText(static_cast<int>(index) + 1);
+        EXPECT_EQ(couponRows[index], (Row{number, "未过期的优惠券", shown, shown, shown, "1", "2"}))
+            << cells[index].page;
+        EXPECT_EQ(recordRows[index], (Row{number, shown, shown, "3", "4   " + shown, shown}))
+            << cells[index].page;
+        EXPECT_EQ(taskRows[index],
+                  (Row{number, shown, shown, shown, shown, shown, shown, "5", "6"}))
+            << cells[index].page;
+        EXPECT_EQ(ComboItems(组合框1)[index], shown) << cells[index].page;
+        EXPECT_EQ(ComboItems(组合框3)[index], shown) << cells[index].page;
+    }
 }
 
 class UpgradeDeleteTest : public MainWindowTest {

@@ -5,7 +5,9 @@
 // step), and the list view (the messages the refill sends it, with what they
 // set off). Each round also puts the same rows into a plain list view under a
 // plain parent window, the floor, and holds the refill's cost beyond its HTTP
-// requests against it.
+// requests against it. Then each list is refilled with 100,000 rows, into an
+// empty list and into one that holds as many, in fresh processes that also
+// watch the memory (LargeRefillStage).
 #include <windows.h>
 
 #include <algorithm>
@@ -13,9 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ListPatterns.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
 #include "app/StartProgram.h"
 #include "forms/Controls.h"
 #include "forms/ListView.h"
@@ -24,6 +24,8 @@
 #include "forms/Testing.h"
 #include "forms/Text.h"
 #include "service/HttpBridge.h"
+#include "tests/app/BenchmarkLists.h"
+#include "tests/app/LargeRefillStage.h"
 #include "tests/app/PlainListFloor.h"
 #include "tests/app/RefillStageClock.h"
 #include "web/Charset.h"
@@ -44,36 +46,7 @@ constexpr int kRounds = 8;
 constexpr double kParseGoalRowsPerSecond = 50000;
 constexpr double kBeyondHttpGoal = 1.8;
 
-void Seed(service::CouponService& service) {
-    service::Coupon coupon;
-    coupon.name = "bench";
-    service::ParseCivilTime("2015-01-01", coupon.start);
-    service::ParseCivilTime("2099-12-31", coupon.end);
-    coupon.faceValue = 10;
-    coupon.threshold = 99;
-    service::SendRecord record;
-    record.activityName = u8"基准测试活动";
-    record.state = u8"赠送成功";
-    record.smsNote = u8"未发送短信";
-    service::ParseCivilTime("2015-01-05 08:00:00", record.time);
-    for (int row = 0; row < kRows; ++row) {
-        service.AddCoupon(coupon);
-        service.AddSendRecord(record);
-        service.Handle({"POST", "/tb/member/UpgradeAdd.aspx", "", "tagid=12&min=1&max=2&amount=3"});
-    }
-}
-
-struct ListCase {
-    const char* name;
-    int page;
-    std::uint32_t button;
-    std::uint32_t list;
-    const char* pattern;
-    std::vector<std::string> pageUrls;
-    // The coupon list puts a caption-only row between its two pages.
-    bool separatorRow;
-    int expectedRows;
-};
+using ListCase = bench::BenchmarkList;
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -184,7 +157,8 @@ struct Verdict {
     bool beyondHttpMet = true;
 };
 
-void MeasureList(const ListCase& list, Verdict& verdict) {
+// Returns the refill's microseconds a row.
+double MeasureList(const ListCase& list, Verdict& verdict) {
     // On its own page, as the user sees it, the list is on the screen when shown.
     forms::SetProperty(Ctl(选择夹1), forms::kCurrentPage, list.page);
     const HWND listWindow = forms::ControlHandle(Ctl(list.list));
@@ -216,7 +190,7 @@ void MeasureList(const ListCase& list, Verdict& verdict) {
         }
         if (!refill.clockInstalled || !timedList.clockInstalled) {
             std::printf("the stage clock could not be installed\n");
-            return;
+            return 0;
         }
         total.Add(refill.totalMs);
         request.Add(refill.stages.requestMs);
@@ -271,46 +245,25 @@ void MeasureList(const ListCase& list, Verdict& verdict) {
     std::printf("  window-property reads of the program during a refill: %d\n", propertyReads);
     verdict.parseMet = verdict.parseMet && parseRate >= kParseGoalRowsPerSecond;
     verdict.beyondHttpMet = verdict.beyondHttpMet && beyondRatio <= kBeyondHttpGoal;
+    std::printf("  refill a row               %8.1f us\n", total.Value() * 1000.0 / rows);
+    return total.Value() * 1000.0 / rows;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == bench::kLargeStageOption) {
+        return bench::RunLargeStageChild(argv[2]);
+    }
     service::LocalCouponServer server;
-    Seed(server.service());
+    bench::SeedRows(server.service(), kRows);
     SetEnvironmentVariableA("VENDAXO_SERVICE_URL", server.BaseUrl().c_str());
     forms::testing::DisableBrowserControls();
     if (!LoadMainProgram()) {
         std::printf("the main window did not load\n");
         return 1;
     }
-    const Settings& settings = CurrentSettings();
-    const ListCase lists[] = {
-        {"coupons",
-         kAllCouponsPage,
-         按钮28,
-         超级列表框3,
-         kCouponPattern,
-         {settings.ValidCouponsUrl(), settings.ExpiredCouponsUrl()},
-         true,
-         kRows + 1},
-        {"send records",
-         kSendRecordsPage,
-         按钮26,
-         超级列表框2,
-         kSendRecordPattern,
-         {settings.SendRecordsUrl()},
-         false,
-         kRows},
-        {"upgrade tasks",
-         kUpgradeStatusPage,
-         按钮23,
-         超级列表框1,
-         kUpgradeTaskPattern,
-         {settings.UpgradeTasksUrl()},
-         false,
-         kRows},
-    };
+    const std::vector<ListCase> lists = bench::BenchmarkLists(kRows);
     // A first refill of each list loads what the later ones find loaded.
     for (const ListCase& list : lists) {
         Click(list.button);
@@ -318,10 +271,14 @@ int main() {
     std::printf("one window-property read (GetPropA) here: %.1f us\n",
                 PropertyReadMicroseconds(forms::WindowHandle(主窗口)));
     Verdict verdict;
+    std::vector<double> rowMicroseconds;
     for (const ListCase& list : lists) {
-        MeasureList(list, verdict);
+        rowMicroseconds.push_back(MeasureList(list, verdict));
     }
-    std::printf("goals: parse %s, refill beyond HTTP %s\n", verdict.parseMet ? "met" : "NOT met",
-                verdict.beyondHttpMet ? "met" : "NOT met");
+    const bench::LargeStageVerdict large = bench::MeasureLargeStage(rowMicroseconds);
+    std::printf("goals: parse %s, refill beyond HTTP %s, %d rows in time %s, in memory %s\n",
+                verdict.parseMet ? "met" : "NOT met", verdict.beyondHttpMet ? "met" : "NOT met",
+                bench::kLargeRows, large.timeMet ? "met" : "NOT met",
+                large.memoryMet ? "met" : "NOT met");
     return 0;
 }

@@ -75,6 +75,7 @@ void MainWindowTest::SetUpTestSuite() {
         stateAtLoad.colourMatrixAllZero = AllZero(gdiplus::colourMatrix.get());
         stateAtLoad.workerEmpty = !sendWorkerThread;
         stateAtLoad.activityName = Text(编辑框_名称);
+        stateAtLoad.navigations = forms::testing::Navigations();
         return windowLoaded;
     }();
     ASSERT_TRUE(loaded);

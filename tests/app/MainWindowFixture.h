@@ -13,6 +13,7 @@
 #include "app/MainWindow.h"
 #include "forms/Program.h"
 #include "forms/SystemCommands.h"
+#include "forms/Testing.h"
 #include "forms/Text.h"
 #include "service/HttpBridge.h"
 
@@ -27,6 +28,8 @@ struct StateAtLoad {
     bool colourMatrixAllZero = false;
     bool workerEmpty = false;
     std::string activityName;
+    // The browser boxes' navigations while the window was built.
+    std::vector<forms::testing::NavigationRecord> navigations;
 };
 
 class MainWindowTest : public ::testing::Test {

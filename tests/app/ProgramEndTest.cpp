@@ -1,23 +1,29 @@
 // The program ends cleanly when its window is closed during a bulk send, and
-// soon even when the service never answers that send.
+// soon even when the service never answers that send; a close while the window
+// waits for a request of its own ends the program at once.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "base/KernelHandles.h"
 #include "forms/SystemCommands.h"
+#include "forms/WindowProcedures.h"
 #include "service/HttpBridge.h"
+#include "tests/support/HostileService.h"
 
 namespace {
 
-// The helper program, started with `arguments`; ends it if it outlives the test.
+// A helper program, started with `arguments`; ends it if it outlives the test.
 class ProgramHelper {
 public:
-    explicit ProgramHelper(const std::string& arguments) {
+    explicit ProgramHelper(const std::string& arguments,
+                           const std::string& program = "app_program_helper.exe") {
         std::string command =
-            "\"" + vendaxo::forms::RunDirectory() + "\\app_program_helper.exe\" " + arguments;
+            "\"" + vendaxo::forms::RunDirectory() + "\\" + program + "\" " + arguments;
         STARTUPINFOA startup{};
         startup.cb = sizeof(startup);
         PROCESS_INFORMATION process{};
@@ -33,6 +39,7 @@ public:
         }
     }
     bool started() const { return started_; }
+    DWORD processId() const { return GetProcessId(process_.get()); }
     // Whether it ended within `timeoutMs`, with its exit code.
     bool EndsWithin(DWORD timeoutMs, DWORD& exitCode) const {
         if (WaitForSingleObject(process_.get(), timeoutMs) != WAIT_OBJECT_0) {
@@ -47,6 +54,76 @@ private:
     vendaxo::base::UniqueKernelHandle process_;
     vendaxo::base::UniqueKernelHandle thread_;
 };
+
+// Looks for the shown window of the layer's class that belongs to a process.
+struct FormWindowSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK CheckFormWindow(HWND window, LPARAM state) {
+    auto* search = reinterpret_cast<FormWindowSearch*>(state);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    char className[64] = {};
+    GetClassNameA(window, className, sizeof(className));
+    if (owner == search->processId && IsWindowVisible(window) &&
+        std::string(className) == vendaxo::forms::kFormWindowClass) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND FormWindowOf(DWORD processId) {
+    FormWindowSearch search{processId, nullptr};
+    EnumWindows(CheckFormWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Waits until `ready` holds and the helper's window shows, `settleMs` more,
+// then closes the window as the caption's close button does. Returns how long
+// the helper took to end after that, INFINITE when it did not end well within
+// a minute.
+DWORD CloseTime(const ProgramHelper& helper, const std::function<bool()>& ready, DWORD settleMs) {
+    const DWORD start = GetTickCount();
+    HWND window = nullptr;
+    while (!(ready() && (window = FormWindowOf(helper.processId()))) &&
+           GetTickCount() - start < 60000) {
+        Sleep(20);
+    }
+    if (!window) {
+        return INFINITE;
+    }
+    Sleep(settleMs);
+    const DWORD closed = GetTickCount();
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD exitCode = 1;
+    if (!helper.EndsWithin(60000, exitCode) || exitCode != 0) {
+        return INFINITE;
+    }
+    return GetTickCount() - closed;
+}
+
+TEST(ProgramEnd, ClosingTheWindowWhileItWaitsForARequestEndsTheProgramWithinTwoSeconds) {
+    // The reply trickles in for a minute: only the close can end the wait soon.
+    vendaxo::service::LoopbackHttpServer server;
+    vendaxo::test::ActHostile(server, vendaxo::test::Hostility::Trickle);
+    const ProgramHelper waiting(server.BaseUrl(), "app_request_close_helper.exe");
+    ASSERT_TRUE(waiting.started());
+    // Closed well into the wait, with the controls disabled.
+    const DWORD waitingClose = CloseTime(
+        waiting, [&] { return !server.Requests().empty(); }, 500);
+
+    // The skin's close itself takes its time: on a slow machine the bound is
+    // twice what closing a program that waits for nothing takes.
+    const ProgramHelper idle(server.BaseUrl() + " idle", "app_request_close_helper.exe");
+    ASSERT_TRUE(idle.started());
+    const DWORD idleClose = CloseTime(
+        idle, [] { return true; }, 0);
+    ASSERT_NE(idleClose, INFINITE);
+    EXPECT_LT(waitingClose, std::max<DWORD>(2000, 2 * idleClose)) << idleClose;
+}
 
 TEST(ProgramEnd, ClosingTheWindowEndsTheLoopTheWorkerAndTheGlobals) {
     std::string command = "\"" + vendaxo::forms::RunDirectory() + "\\app_program_helper.exe\"";

@@ -20,7 +20,10 @@ constexpr DWORD kMarginMs = 4000;
 // The settings are read when the window is built, after this has run.
 class ShortRequestTimeout : public ::testing::Environment {
 public:
-    void SetUp() override { SetEnvironmentVariableA("VENDAXO_REQUEST_TIMEOUT", "1"); }
+    void SetUp() override {
+        SetEnvironmentVariableA("VENDAXO_REQUEST_TIMEOUT", "1");
+        SetEnvironmentVariableA("VENDAXO_REPLY_LIMIT", "1");
+    }
 };
 const auto* const kShortRequestTimeout =
     ::testing::AddGlobalTestEnvironment(new ShortRequestTimeout);

@@ -45,6 +45,26 @@ COLORREF ScreenPixel(HWND window, int x, int y) {
     return GetPixel(screen.get(), point.x, point.y);
 }
 
+ScreenArea::ScreenArea(HWND window, const RECT& clientRect)
+    : canvas_(clientRect.right - clientRect.left, clientRect.bottom - clientRect.top) {
+    POINT origin{clientRect.left, clientRect.top};
+    ClientToScreen(window, &origin);
+    const base::WindowDc screen = base::WindowDc::OfScreen();
+    BitBlt(canvas_.dc(), 0, 0, canvas_.width(), canvas_.height(), screen.get(), origin.x, origin.y,
+           SRCCOPY);
+}
+
+COLORREF ScreenArea::Pixel(int x, int y) const {
+    return vendaxo::test::PixelAt(canvas_.dc(), x, y);
+}
+
+RECT PlaceInClient(HWND child, HWND window) {
+    RECT place{};
+    GetWindowRect(child, &place);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
 bool ColoursNear(COLORREF a, COLORREF b, int tolerance) {
     for (int shift = 0; shift < 24; shift += 8) {
         if (std::abs(static_cast<int>((a >> shift) & 0xFF) -

@@ -3,6 +3,8 @@
 // person would click.
 #include <windows.h>
 
+#include "tests/support/Pixels.h"
+
 namespace vendaxo::app::test {
 
 // Dispatches messages until the thread has no paint pending (at least a few
@@ -14,6 +16,24 @@ COLORREF ScreenPixel(HWND window, int x, int y);
 
 // Whether every channel of two colours differs by at most `tolerance`.
 bool ColoursNear(COLORREF a, COLORREF b, int tolerance);
+
+// A copy of what the screen shows over a client rectangle of a window, taken at once
+// and read pixel by pixel.
+class ScreenArea {
+public:
+    ScreenArea(HWND window, const RECT& clientRect);
+
+    int width() const { return canvas_.width(); }
+    int height() const { return canvas_.height(); }
+    // As 0x00BBGGRR.
+    COLORREF Pixel(int x, int y) const;
+
+private:
+    vendaxo::test::MemoryCanvas canvas_;
+};
+
+// Where a child window lies in the client area of `window`.
+RECT PlaceInClient(HWND child, HWND window);
 
 int ChannelSum(COLORREF colour);
 

@@ -10,8 +10,9 @@ namespace {
 class SettingsTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        for (const char* name : {"VENDAXO_SERVICE_URL", "VENDAXO_CLIENT_ID", "VENDAXO_SITE_URL",
-                                 "VENDAXO_CONTACT", "VENDAXO_REQUEST_TIMEOUT"}) {
+        for (const char* name :
+             {"VENDAXO_SERVICE_URL", "VENDAXO_CLIENT_ID", "VENDAXO_SITE_URL", "VENDAXO_CONTACT",
+              "VENDAXO_REQUEST_TIMEOUT", "VENDAXO_REPLY_LIMIT"}) {
             SetEnvironmentVariableA(name, nullptr);
         }
     }
@@ -53,6 +54,22 @@ TEST_F(SettingsTest, RequestTimeoutIsWholeSecondsWithThirtyForAnythingElse) {
     for (const auto& c : cases) {
         SetEnvironmentVariableA("VENDAXO_REQUEST_TIMEOUT", c.text);
         EXPECT_EQ(ReadSettings().requestTimeoutMs, c.timeoutMs) << (c.text ? c.text : "(not set)");
+    }
+}
+
+TEST_F(SettingsTest, ReplyLimitIsWholeMebibytesWithThirtyTwoForAnythingElse) {
+    constexpr size_t kMiB = 1u << 20;
+    const struct {
+        const char* text;  // null: not set
+        size_t limit;
+    } cases[] = {
+        {nullptr, 32 * kMiB}, {"", 32 * kMiB},       {"0", 32 * kMiB},    {"1", kMiB},
+        {"64", 64 * kMiB},    {"1024", 1024 * kMiB}, {"1025", 32 * kMiB}, {"-1", 32 * kMiB},
+        {"0.5", 32 * kMiB},   {"8M", 32 * kMiB},
+    };
+    for (const auto& c : cases) {
+        SetEnvironmentVariableA("VENDAXO_REPLY_LIMIT", c.text);
+        EXPECT_EQ(ReadSettings().replyBodyLimit, c.limit) << (c.text ? c.text : "(not set)");
     }
 }
 

@@ -23,6 +23,8 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowCreation.h"
 #include "app/MainWindowHandlers.h"
+#include "app/MainWindowIds.h"
+#include "app/MainWindowTemplate.h"
 #include "app/PageButtons.h"
 #include "app/Settings.h"
 #include "app/SkinObjects.h"
@@ -32,7 +34,6 @@
 #include "forms/Properties.h"
 #include "forms/SystemCommands.h"
 #include "forms/Testing.h"
-#include "resources/MainWindowTemplate.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinRegistry.h"
 #include "skin/frame/ChildSkins.h"
@@ -63,14 +64,13 @@ HWND LoadPlainWindow() {
     forms::StartUp();
     app::InitializeGlobals();
     forms::SetEndRoutine(app::FinalizeGlobals);
-    resources::MainWindowHandlers handlers = app::MainWindowHandlers();
+    app::TemplateHandlers handlers = app::MainWindowHandlers();
     handlers.onMainWindowCreated = [] {
         app::OpenBrowserStartPages();
         app::SetInitialValues();
     };
-    forms::AddWindowTemplate(
-        resources::MakeMainWindowTemplate(handlers, app::CurrentSettings().contact));
-    return forms::LoadWindow(resources::主窗口);
+    forms::AddWindowTemplate(app::MakeMainWindowTemplate(handlers, app::CurrentSettings().contact));
+    return forms::LoadWindow(app::主窗口);
 }
 
 // The frame's picture and every child's cache dirty, as a size change leaves them,
@@ -95,7 +95,7 @@ void SwitchPage(int step, bool skinned) {
     if (skinned) {
         app::navigationBar->SelectItem(page + 1, 1);
     } else {
-        forms::SetProperty(app::Ctl(resources::选择夹1), forms::kCurrentPage, page);
+        forms::SetProperty(app::Ctl(app::选择夹1), forms::kCurrentPage, page);
     }
     app::test::WaitUntilPainted();
 }
@@ -119,14 +119,14 @@ double TimedSwitch(int step, bool skinned) {
     HandleQueuedWithoutTimers();
     const Clock::time_point start = Clock::now();
     if (skinned) {
-        const HWND bar = forms::ControlHandle(app::Ctl(resources::导航画板));
+        const HWND bar = forms::ControlHandle(app::Ctl(app::导航画板));
         const RECT item = app::navigationBar->GetItemRect(page + 1);
         const LPARAM centre =
             MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
         SendMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, centre);
         SendMessageA(bar, WM_LBUTTONUP, 0, centre);
     } else {
-        forms::SetProperty(app::Ctl(resources::选择夹1), forms::kCurrentPage, page);
+        forms::SetProperty(app::Ctl(app::选择夹1), forms::kCurrentPage, page);
     }
     HandleQueuedWithoutTimers();
     return MillisecondsSince(start);

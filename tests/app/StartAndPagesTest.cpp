@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "app/Globals.h"
 #include "app/Settings.h"
 #include "forms/Controls.h"
@@ -145,13 +147,23 @@ TEST_F(StartTest, ListColumnsKeepTheirTitlesAndHiddenWidths) {
 }
 
 TEST_F(StartTest, BrowserBoxesOpenOnTheirStartPages) {
-    // The navigations of the load were recorded before this test reset the seams;
-    // a second look goes through the links instead.
-    Click(按钮2);
-    const auto navigations = forms::testing::Navigations();
-    ASSERT_EQ(navigations.size(), 1u);
-    EXPECT_EQ(navigations[0].box.control, static_cast<std::uint32_t>(超文本浏览框3));
-    EXPECT_EQ(navigations[0].address, "https://login.taobao.com/member/login.jhtml");
+    // The sign-in page in the sub-account box, the maker's site in the two boxes of
+    // the maker's pages; no other box opens a page.
+    const std::string site = Server().BaseUrl() + "/";
+    const std::pair<std::uint32_t, std::string> startPages[] = {
+        {超文本浏览框3, "https://login.taobao.com/member/login.jhtml"},
+        {超文本浏览框1, site},
+        {超文本浏览框4, site},
+    };
+    const auto& navigations = AtLoad().navigations;
+    ASSERT_EQ(navigations.size(), std::size(startPages));
+    for (const auto& [box, address] : startPages) {
+        const auto opened =
+            std::find_if(navigations.begin(), navigations.end(),
+                         [&](const auto& navigation) { return navigation.box.control == box; });
+        ASSERT_NE(opened, navigations.end()) << box;
+        EXPECT_EQ(opened->address, address) << box;
+    }
 }
 
 TEST_F(PageTest, PageButtonsShowTheirPagesWhateverPageWasShown) {

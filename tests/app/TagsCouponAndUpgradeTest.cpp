@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/Logs.h"
-#include "app/ReplyCodes.h"
 #include "forms/Controls.h"
 #include "forms/Properties.h"
 #include "forms/Testing.h"
 #include "forms/Text.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/ReplyTexts.h"
 #include "tests/app/WorkflowTestSupport.h"
 
 namespace vendaxo::app::test {
@@ -166,6 +166,35 @@ TEST_F(CouponTest, NameEncodingAndThresholdChoicesShapeTheBody) {
     }
 }
 
+TEST_F(CouponTest, AnAmountPastedPastTheTypingFilterStaysInItsOwnField) {
+    FillExampleCoupon();
+    const std::string otherFields =
+        "cname=%E5%BA%97%E5%BA%86%E5%88%B8&coupontype=10&stime=2015-01-05+08%3A00%3A00"
+        "&etime=2015-02-05&iswhole=1&num=";
+    struct Case {
+        const char* amount;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"99", "99"},
+        {"-12.50", "-12.50"},
+        {"", ""},
+        {"200&cname=%E6%B3%A8&coupontype=100", "200%26cname%3D%25E6%25B3%25A8%26coupontype%3D100"},
+        {"1=2", "1%3D2"},
+        {"5%", "5%25"},
+        {"10\r\n20", "10%0D%0A20"},
+        {"满 99", "%E6%BB%A1%2099"},
+    };
+    for (const Case& c : cases) {
+        SetText(编辑框5, c.amount);
+        Server().server().ClearRequests();
+        ClickAndWaitForLog(按钮25, 1);
+        const auto requests = Server().server().Requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].body, otherFields + c.sent) << "amount \"" << c.amount << "\"";
+    }
+}
+
 TEST_F(CouponTest, RepliesAreTrimmedAndLookedUpInTheCouponTable) {
     struct Case {
         const char* reply;
@@ -187,13 +216,14 @@ TEST_F(CouponTest, RepliesAreTrimmedAndLookedUpInTheCouponTable) {
         EXPECT_EQ(LastLogMessage(编辑框1), c.message) << "reply \"" << c.reply << "\"";
         EXPECT_EQ(LastLogMessage(编辑框3), c.message);
     }
-    // Every code of the table reaches the log through the same path.
-    for (int code = 1; code <= 14; ++code) {
-        const std::string reply = forms::IntegerToText(code);
-        Server().server().Enqueue(Utf8Reply(" " + reply + "\r\n"));
+    // Every code of the table reaches the log through the same path, word for word.
+    for (const ReplyText& row : kReplyTexts) {
+        if (row.form != ReplyForm::Coupon || !row.reply) {
+            continue;
+        }
+        Server().server().Enqueue(Utf8Reply(std::string(" ") + row.reply + "\r\n"));
         ClickAndWaitForLog(按钮25, 1);
-        EXPECT_EQ(LastLogMessage(编辑框1), CouponReplyMessage(reply)) << code;
-        EXPECT_NE(LastLogMessage(编辑框1), CouponReplyMessage(""));
+        EXPECT_EQ(LastLogMessage(编辑框1), row.message) << row.reply;
     }
 }
 

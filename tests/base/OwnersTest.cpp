@@ -25,6 +25,8 @@ LRESULT CALLBACK PassOnHook(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+void CALLBACK IgnoreEvent(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {}
+
 TEST(LiveGdiObjectCount, SeesALeakedBrushAndItsRelease) {
     const int before = LiveGdiObjectCount();
     const HBRUSH leaked = CreateSolidBrush(RGB(1, 2, 3));
@@ -171,6 +173,16 @@ TEST(UserOwners, TimerHookAndWindowAreFreed) {
         released = hook.get();
     }
     EXPECT_FALSE(UnhookWindowsHookEx(released));
+
+    HWINEVENTHOOK releasedEventHook = nullptr;
+    {
+        UniqueWinEventHook hook(SetWinEventHook(EVENT_SYSTEM_MENUPOPUPSTART,
+                                                EVENT_SYSTEM_MENUPOPUPSTART, nullptr, &IgnoreEvent,
+                                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT));
+        ASSERT_TRUE(hook);
+        releasedEventHook = hook.get();
+    }
+    EXPECT_FALSE(UnhookWinEvent(releasedEventHook));
 
     HWND child = nullptr;
     {

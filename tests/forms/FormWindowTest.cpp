@@ -84,10 +84,29 @@ TEST_F(FormWindow, ControlsAreRealClassesWithTheirStylesIdsAndParents) {
         EXPECT_EQ(GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & c.exStyleBits, c.exStyleBits);
         EXPECT_EQ(static_cast<std::uint32_t>(GetWindowLongPtrA(hwnd, GWLP_ID)), c.id);
         EXPECT_EQ(GetParent(hwnd), c.parent ? Handle(c.parent) : WindowHandle(kWindow));
+        EXPECT_EQ(StyleOf(hwnd) & WS_CLIPSIBLINGS, WS_CLIPSIBLINGS) << "the window order shows";
     }
     // The logs wrap and have no scroll bars.
     EXPECT_EQ(StyleOf(Handle(kLog)) & (ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL), 0);
     EXPECT_EQ(StyleOf(Handle(kRadioB)) & WS_GROUP, 0);
+}
+
+TEST_F(FormWindow, SiblingsLieInCreationOrderWithBrowserBoxesBeneathThem) {
+    std::vector<HWND> order;
+    for (HWND child = GetWindow(Handle(kSecondPagePanel), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        order.push_back(child);
+    }
+    const std::vector<HWND> expected = {Handle(kListView), Handle(kDateField),
+                                        Handle(kButtonOverBrowser), Handle(kBrowserBox)};
+    EXPECT_EQ(order, expected);
+
+    // A click where the button lies over the browser box reaches the button.
+    SetProperty(Id(kTab), kCurrentPage, 1);
+    RECT button{};
+    GetWindowRect(Handle(kButtonOverBrowser), &button);
+    EXPECT_EQ(WindowFromPoint({(button.left + button.right) / 2, (button.top + button.bottom) / 2}),
+              Handle(kButtonOverBrowser));
 }
 
 TEST_F(FormWindow, CreatedEventRanInsideTheLoadBeforeTheWindowShowed) {
@@ -362,6 +381,66 @@ TEST_F(FormWindow, EmptyingAListAsksForNoNoticePerRow) {
     EXPECT_EQ(ListRowCount(Id(kListView)), 0);
     EXPECT_EQ(deleteNotices.all, 1);
     EXPECT_EQ(deleteNotices.perRow, 0);
+}
+
+// What the list view itself answers for a cell, through a buffer of `size` bytes.
+std::string ShownText(HWND list, int row, int column, int size) {
+    std::string buffer(static_cast<size_t>(size), '\x7F');
+    LVITEMA item{};
+    item.iSubItem = column;
+    item.pszText = buffer.data();
+    item.cchTextMax = size;
+    SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+    return buffer.c_str();
+}
+
+TEST_F(FormWindow, AListViewHoldsNoRowsOfItsOwnAndShowsTheStoredTexts) {
+    const ControlId list = Id(kListView);
+    const HWND hwnd = ControlHandle(list);
+    EXPECT_NE(GetWindowLongPtrA(hwnd, GWL_STYLE) & LVS_OWNERDATA, 0);
+    SetProperty(list, kRows, ListRows{{"1", "会员", "x"}, {"2", "甲乙丙", "y"}});
+    EXPECT_EQ(SendMessageA(hwnd, LVM_GETITEMCOUNT, 0, 0), 2);
+    EXPECT_EQ(ShownText(hwnd, 1, 1, 64), "甲乙丙");
+    EXPECT_EQ(ShownText(hwnd, 0, 2, 64), "x");
+    // A text cut to the buffer never ends in half a character.
+    EXPECT_EQ(ShownText(hwnd, 1, 1, 4), "甲");
+    {
+        ListRowBatch batch(list);
+        batch.Clear();
+        EXPECT_EQ(batch.AppendRow("9"), 0);
+        EXPECT_TRUE(batch.SetCell(0, 1, "乙"));
+        EXPECT_EQ(SendMessageA(hwnd, LVM_GETITEMCOUNT, 0, 0), 0) << "taken in when the batch ends";
+    }
+    EXPECT_EQ(SendMessageA(hwnd, LVM_GETITEMCOUNT, 0, 0), 1);
+    EXPECT_EQ(ShownText(hwnd, 0, 1, 64), "乙");
+}
+
+TEST_F(FormWindow, TypingInAListFindsTheRowWhoseCaptionBeginsWithIt) {
+    const HWND hwnd = Handle(kListView);
+    SetProperty(Id(kListView), kRows, ListRows{{"1"}, {"2"}, {"23"}, {"Ab"}});
+    struct Case {
+        const char* name;
+        const char* text;
+        UINT flags;
+        int after;
+        int found;
+    };
+    const Case cases[] = {
+        {"whole caption", "23", LVFI_STRING, -1, 2},
+        {"beginning", "2", LVFI_PARTIAL | LVFI_STRING, -1, 1},
+        {"case ignored", "ab", LVFI_STRING, -1, 3},
+        {"round to the top", "1", LVFI_PARTIAL | LVFI_STRING | LVFI_WRAP, 2, 0},
+        {"not round without wrap", "1", LVFI_PARTIAL | LVFI_STRING, 2, -1},
+        {"nowhere", "9", LVFI_PARTIAL | LVFI_STRING | LVFI_WRAP, -1, -1},
+    };
+    for (const Case& c : cases) {
+        LVFINDINFOA find{};
+        find.flags = c.flags;
+        find.psz = c.text;
+        EXPECT_EQ(SendMessageA(hwnd, LVM_FINDITEMA, c.after, reinterpret_cast<LPARAM>(&find)),
+                  c.found)
+            << c.name;
+    }
 }
 
 bool menuItemChosen = false;

@@ -69,6 +69,8 @@ WindowTemplate MakeTestWindow() {
             .On(Event::RightClick, Count("rclick")),
         Control(K::DateField, "日期框", kDateField, kSecondPagePanel, {420, 4, 170, 22}),
         Control(K::BrowserBox, "超文本浏览框", kBrowserBox, kSecondPagePanel, {4, 210, 400, 180}),
+        Control(K::Button, "浏览框上按钮", kButtonOverBrowser, kSecondPagePanel, {10, 350, 90, 28},
+                "浏览框上"),
         Control(K::Button, "第二页按钮", kSecondPageButton, kTab, {420, 300, 90, 28}, "第二页")
             .OnPage(1)
             .On(Event::Clicked, Count("page button")),

@@ -34,6 +34,7 @@ enum : std::uint32_t {
     kDateField = 369170019,
     kBrowserBox = 369170020,
     kSecondPageButton = 369170021,
+    kButtonOverBrowser = 369170022,
 };
 
 constexpr ControlId Id(std::uint32_t control) {

@@ -1,9 +1,12 @@
 // The loopback server against clients that misbehave: slow, idle, not reading,
-// or sending a head that never ends. None of them holds up another client.
+// or sending a head that never ends, alone or by the dozen. None of them holds
+// up another client.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +21,10 @@ namespace {
 
 // Room for Wine and a busy machine.
 constexpr DWORD kMarginMs = 3000;
+// The longest a normal request may take while others misbehave.
+constexpr DWORD kServedWithinMs = 1000;
+// A request head that never ends.
+constexpr char kEndlessHead[] = "GET /tb/member/Tags.aspx HTTP/1.1\r\nX-Slow: ";
 
 // A client on a socket of its own, which does only what the test tells it.
 class RawClient {
@@ -31,6 +38,7 @@ public:
             connect(socket_.get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
     }
     bool connected() const { return connected_; }
+    SOCKET handle() const { return socket_.get(); }
     bool Send(const std::string& data) {
         return send(socket_.get(), data.data(), static_cast<int>(data.size()), 0) ==
                static_cast<int>(data.size());
@@ -69,6 +77,75 @@ private:
     bool connected_ = false;
 };
 
+// Clients that send an endless request head one byte a second each and,
+// as soon as the server closes one, connect again.
+class TricklingClients {
+public:
+    TricklingClients(std::uint16_t port, size_t count)
+        : port_(port), stop_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+        for (size_t i = 0; i < count; ++i) {
+            clients_.push_back(std::make_unique<RawClient>(port_));
+        }
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~TricklingClients() {
+        SetEvent(stop_.get());
+        thread_.join();
+    }
+    TricklingClients(const TricklingClients&) = delete;
+    TricklingClients& operator=(const TricklingClients&) = delete;
+
+    size_t reconnections() const { return reconnections_; }
+
+private:
+    void Reconnect(std::unique_ptr<RawClient>& client) {
+        client = std::make_unique<RawClient>(port_);
+        ++reconnections_;
+    }
+
+    // Reconnects every client the server has closed.
+    void ReconnectClosed(DWORD waitMs) {
+        fd_set readable;
+        FD_ZERO(&readable);
+        for (const auto& client : clients_) {
+            FD_SET(client->handle(), &readable);
+        }
+        timeval wait{0, static_cast<long>(waitMs) * 1000};
+        if (select(0, &readable, nullptr, nullptr, &wait) <= 0) {
+            return;
+        }
+        for (auto& client : clients_) {
+            char byte = 0;
+            if (FD_ISSET(client->handle(), &readable) && recv(client->handle(), &byte, 1, 0) <= 0) {
+                Reconnect(client);
+            }
+        }
+    }
+
+    void Run() {
+        const std::string head = kEndlessHead;
+        ULONGLONG nextByte = GetTickCount64();
+        for (size_t sent = 0; WaitForSingleObject(stop_.get(), 0) == WAIT_TIMEOUT;) {
+            if (GetTickCount64() >= nextByte) {
+                for (auto& client : clients_) {
+                    if (!client->Send(std::string(1, head[sent % head.size()]))) {
+                        Reconnect(client);
+                    }
+                }
+                ++sent;
+                nextByte += 1000;
+            }
+            ReconnectClosed(50);
+        }
+    }
+
+    std::uint16_t port_;
+    base::UniqueKernelHandle stop_;
+    std::vector<std::unique_ptr<RawClient>> clients_;
+    std::atomic<size_t> reconnections_{0};
+    std::thread thread_;
+};
+
 class LoopbackServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -95,7 +172,7 @@ TEST_F(LoopbackServerTest, IdleAndTricklingClientsDoNotDelayOthersAndAreCutOff) 
     ASSERT_TRUE(idle.connected() && trickling.connected());
     const base::UniqueKernelHandle stopTrickling(CreateEventA(nullptr, TRUE, FALSE, nullptr));
     std::thread trickle([&] {
-        const std::string head = "GET /tb/member/Tags.aspx HTTP/1.1\r\nX-Slow: ";
+        const std::string head = kEndlessHead;
         for (size_t sent = 0; WaitForSingleObject(stopTrickling.get(), 1000) == WAIT_TIMEOUT;
              ++sent) {
             if (!trickling.Send(std::string(1, head[sent % head.size()]))) {
@@ -120,6 +197,11 @@ TEST_F(LoopbackServerTest, AClientThatDoesNotReadDoesNotBlockOthers) {
     RawClient stalled(server_.server().port());
     ASSERT_TRUE(stalled.connected());
     ASSERT_TRUE(stalled.Send("GET /big HTTP/1.1\r\nHost: x\r\n\r\n"));
+    // The big reply is the stalled client's, not the next request's.
+    for (int wait = 0; wait < 100 && server_.server().Requests().empty(); ++wait) {
+        Sleep(20);
+    }
+    ASSERT_EQ(server_.server().Requests().size(), 1u);
     // The big reply fills the socket's buffers; the next request is still served.
     for (int round = 0; round < 3; ++round) {
         const DWORD took = TimedTagRequest();
@@ -153,21 +235,68 @@ TEST_F(LoopbackServerTest, AHeadThatNeverEndsCostsLittleAndIsDropped) {
     EXPECT_GT(TimedTagRequest(), 0u);
 }
 
-TEST_F(LoopbackServerTest, ConnectionsPastTheCapAreClosedAtOnce) {
-    std::vector<RawClient> held;
-    for (size_t i = 0; i < LoopbackHttpServer::kMaxOpenConnections; ++i) {
-        held.emplace_back(server_.server().port());
-        ASSERT_TRUE(held.back().connected());
+TEST_F(LoopbackServerTest, FortySlowClientsThatReconnectLeaveEveryRequestServedWithinASecond) {
+    TricklingClients slow(server_.server().port(), 40);
+    // Past the request deadline, so that every slow client is cut off and comes back.
+    const ULONGLONG end =
+        GetTickCount64() + LoopbackHttpServer::kRequestDeadlineMs + kServedWithinMs * 2;
+    int served = 0;
+    while (GetTickCount64() < end) {
+        const DWORD took = TimedTagRequest();
+        EXPECT_GT(took, 0u) << "request " << served;
+        EXPECT_LT(took, kServedWithinMs) << "request " << served;
+        ++served;
+        Sleep(250);
     }
+    EXPECT_GE(served, 20);
+    EXPECT_GE(slow.reconnections(), 40u);
+}
+
+TEST_F(LoopbackServerTest, IdleConnectionsPastThePlacesMakeRoomLongestWaitingFirst) {
+    constexpr size_t kBeyond = 8;
+    std::vector<RawClient> idle;
+    idle.reserve(LoopbackHttpServer::kConnectionPlaces + kBeyond);
+    for (size_t i = 0; i < LoopbackHttpServer::kConnectionPlaces + kBeyond; ++i) {
+        idle.emplace_back(server_.server().port());
+        ASSERT_TRUE(idle.back().connected());
+    }
+    for (int round = 0; round < 3; ++round) {
+        const DWORD took = TimedTagRequest();
+        EXPECT_GT(took, 0u);
+        EXPECT_LT(took, kServedWithinMs);
+    }
+    // Each newcomer that found every place taken closed the connection that
+    // had waited longest: the idle ones, then the first request's.
+    for (size_t i = 0; i <= kBeyond; ++i) {
+        EXPECT_TRUE(idle[i].ClosedByServerWithin(kMarginMs)) << "connection " << i;
+    }
+    EXPECT_FALSE(idle.back().ClosedByServerWithin(100));
+}
+
+TEST_F(LoopbackServerTest, ANewcomerIsTurnedAwayOnlyWhileEveryPlaceIsBeingAnswered) {
+    std::vector<RawClient> answered;
+    answered.reserve(LoopbackHttpServer::kConnectionPlaces);
+    for (size_t i = 0; i < LoopbackHttpServer::kConnectionPlaces; ++i) {
+        HttpScriptedResponse silent;
+        silent.silenceMs = INFINITE;
+        server_.server().Enqueue(silent);
+        answered.emplace_back(server_.server().port());
+        ASSERT_TRUE(answered.back().connected());
+        ASSERT_TRUE(answered.back().Send("GET /held HTTP/1.1\r\n\r\n"));
+    }
+    for (int wait = 0; wait < 100 && server_.server().Requests().size() < answered.size(); ++wait) {
+        Sleep(50);
+    }
+    ASSERT_EQ(server_.server().Requests().size(), answered.size());
     RawClient extra(server_.server().port());
     ASSERT_TRUE(extra.connected());
     ASSERT_TRUE(extra.Send("GET /tb/member/Tags.aspx HTTP/1.1\r\n\r\n"));
     std::string reply;
     EXPECT_TRUE(extra.ClosedByServerWithin(kMarginMs, &reply));
     EXPECT_EQ(reply, "");
-    EXPECT_FALSE(held.front().ClosedByServerWithin(100));
-    // A closed connection frees its place for the next client.
-    held.front().Close();
+    EXPECT_FALSE(answered.front().ClosedByServerWithin(100));
+    // A connection that ends frees its place for the next client.
+    answered.front().Close();
     for (int attempt = 0; attempt < 50 && reply.empty(); ++attempt) {
         RawClient next(server_.server().port());
         next.Send("GET /tb/member/Tags.aspx HTTP/1.1\r\n\r\n");

@@ -17,14 +17,13 @@
 #include <string>
 
 #include "base/InternetHandle.h"
-#include "base/KernelHandles.h"
 #include "service/LoopbackHttpServer.h"
+#include "tests/support/ChildProcess.h"
 #include "web/HttpRequest.h"
 
 namespace {
 
 using vendaxo::base::UniqueInternetHandle;
-using vendaxo::base::UniqueKernelHandle;
 using vendaxo::service::HttpScriptedResponse;
 using vendaxo::service::LoopbackHttpServer;
 using vendaxo::web::Bytes;
@@ -104,48 +103,10 @@ int ReportPeakGrowth(const std::string& way, std::uint16_t port) {
     return 0;
 }
 
-// Runs this program again with `arguments`; what it printed, empty when it failed.
-std::string OutputOfChild(const std::string& arguments) {
-    SECURITY_ATTRIBUTES inheritable{sizeof(inheritable), nullptr, TRUE};
-    UniqueKernelHandle readEnd;
-    UniqueKernelHandle writeEnd;
-    if (!CreatePipe(readEnd.receive(), writeEnd.receive(), &inheritable, 0)) {
-        return {};
-    }
-    SetHandleInformation(readEnd.get(), HANDLE_FLAG_INHERIT, 0);
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string command = "\"" + std::string(path) + "\" " + arguments;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = writeEnd.get();
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &started)) {
-        return {};
-    }
-    const UniqueKernelHandle process(started.hProcess);
-    const UniqueKernelHandle thread(started.hThread);
-    writeEnd.reset();
-    std::string output;
-    char buffer[256];
-    DWORD read = 0;
-    while (ReadFile(readEnd.get(), buffer, sizeof(buffer), &read, nullptr) && read > 0) {
-        output.append(buffer, read);
-    }
-    WaitForSingleObject(process.get(), INFINITE);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process.get(), &exitCode);
-    return exitCode == 0 ? output : std::string();
-}
-
 // The peak growth over the body size of one fetch the named way; -1 on failure.
 double PeakGrowthRatio(const std::string& way, std::uint16_t port) {
-    const std::string output =
-        OutputOfChild(std::string(kPeakOption) + " " + way + " " + std::to_string(port));
+    const std::string output = vendaxo::test::OutputOfThisProgram(std::string(kPeakOption) + " " +
+                                                                  way + " " + std::to_string(port));
     if (output.empty()) {
         return -1;
     }

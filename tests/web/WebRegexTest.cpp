@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "web/ComAutomation.h"
 #include "web/MatchCollection.h"
 #include "web/RegexObject.h"
+#include "web/WindowedMatches.h"
 
 namespace vendaxo::web {
 namespace {
@@ -81,6 +86,79 @@ TEST(RegexObject, ServicePages) {
     }
     // Case-sensitive, the upper-case option is left out.
     EXPECT_EQ(MatchedRows(kOptionPattern, cases[0].page, true).size(), 2u);
+}
+
+// Every match of `pattern` over `page` read through windows of `windowBytes`.
+Rows WindowedRows(const char* pattern, const std::string& page, size_t windowBytes) {
+    RegexObject regex;
+    Rows rows;
+    ForEachMatch(
+        regex, pattern, page,
+        [&](const RegexObject& matches, int match) { rows.push_back(Groups(matches, match)); },
+        windowBytes);
+    return rows;
+}
+
+std::string RepeatedRows(int count, const std::function<std::string(int)>& row) {
+    std::string page = "<html><body><table>\n";
+    for (int index = 0; index < count; ++index) {
+        page += row(index);
+    }
+    return page + "</table></body></html>\n";
+}
+
+TEST(WindowedMatches, GiveTheMatchesOfOneRunOverTheWholePage) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        std::string page;
+    };
+    const Case cases[] = {
+        {"rows of one line", kCouponPattern,
+         RepeatedRows(40,
+                      [](int index) {
+                          return "<tr><td>" + std::to_string(index) + "</td><td>满" +
+                                 std::to_string(index) + "元可用</td><td>2015-01-05</td><td>已领 " +
+                                 std::to_string(index * 3) + " 张，剩余 97 张</td></tr>\n";
+                      })},
+        {"rows whose counts stand on the next lines", kCouponPattern,
+         RepeatedRows(25,
+                      [](int index) {
+                          return "<tr><td>" + std::to_string(index) +
+                                 "</td><td>新年券</td><td>二月</td><td>已领\n张\n" +
+                                 std::to_string(index) + "\n剩余\n" + std::to_string(index + 1) +
+                                 "</td></tr>\n";
+                      })},
+        {"upgrade tasks", kUpgradePattern,
+         RepeatedRows(
+             30,
+             [](int index) {
+                 return "<tr "
+                        "align=\"center\"><td>老客户</td><td>1</td><td>5</td><td>修正成功</td><td "
+                        "style=\"width:80px;\">20</td><td>2015-01-05</td><td><a "
+                        "href=\"javascript:del(1," +
+                        std::to_string(index) + "," + std::to_string(index * 7) +
+                        ")\">删除</a></td></tr>\n";
+             })},
+        {"a row longer than a window", kCouponPattern,
+         "<tr><td>1</td><td>" + std::string(3000, 'x') +
+             "</td><td>3</td><td>已领 4 张，剩余 5 张</td></tr>\n<tr><td>6</td><td>7</td><td>8</td>"
+             "<td>9 10</td></tr>\n"},
+        {"one line", kCouponPattern,
+         std::string("<td>1</td><td>2</td><td>3</td><td>a 4 b 5</td>"
+                     "<td>6</td><td>7</td><td>8</td><td>c 9 d 10</td>")},
+        {"no match", kCouponPattern,
+         RepeatedRows(50, [](int) { return "<tr><td>无</td></tr>\n"; })},
+        {"empty page", kCouponPattern, ""},
+    };
+    for (const Case& c : cases) {
+        const Rows whole = MatchedRows(c.pattern, c.page);
+        for (const size_t windowBytes :
+             {size_t{1}, size_t{7}, size_t{64}, size_t{300}, kMatchWindowBytes}) {
+            EXPECT_EQ(WindowedRows(c.pattern, c.page, windowBytes), whole)
+                << c.name << ", windows of " << windowBytes << " bytes";
+        }
+    }
 }
 
 TEST(RegexObject, EmptyAndFailedStates) {

@@ -80,6 +80,7 @@ void TransparentBlitToCache(HWND window, HDC sourceDc, COLORREF keyColour, bool 
     const int height = place.bottom - place.top;
     const HDC cache = entry->backgroundCacheDc.get();
     ExcludeVisibleChildren(window, cache);
+    ExcludeSiblingsAbove(window, cache);
     KeyedCopy(cache, place.left, place.top, width, height, sourceDc, keyColour);
     SelectClipRgn(cache, nullptr);
 }

@@ -1,10 +1,10 @@
 #include "skin/controls/lists/ContainerProc.h"
 
 #include "base/GdiObjects.h"
-#include "skin/controls/basic/BackgroundBitmaps.h"
 #include "skin/controls/basic/OwnerDraw.h"
 #include "skin/controls/lists/ContainerFaces.h"
 #include "skin/controls/lists/Containers.h"
+#include "skin/controls/lists/ListBoxBrush.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/ChildClipping.h"
@@ -99,25 +99,6 @@ bool OnDrawItem(const ContainerRef& container, LPARAM lParam) {
     return true;
 }
 
-// Frees the GDI object a property holds and clears the property, so that no later
-// call frees it again.
-void DeleteHeldObject(HWND window, const char* property) {
-    base::UniqueGdiObject held(ReadHandleProp<HGDIOBJ>(window, property));
-    WriteProp(window, property, 0);
-}
-
-// A pattern brush of the list box's background, which replaces the one it had.
-HBRUSH OnListBoxColour(HDC dc, HWND listBox) {
-    SetTextColor(dc, static_cast<COLORREF>(ReadNumberProp(listBox, prop::kKjZtys)));
-    SetBkMode(dc, TRANSPARENT);
-    DeleteHeldObject(listBox, prop::kKjDxjb);
-    DeleteHeldObject(listBox, prop::kKjWtjb);
-    const base::UniqueBitmap bitmap = MakeBackgroundBitmap(listBox);
-    base::UniqueBrush brush(bitmap ? CreatePatternBrush(bitmap.get()) : nullptr);
-    WriteHandleProp(listBox, prop::kKjDxjb, brush.get());
-    return brush.release();
-}
-
 void MarkTabFaceDirty(HWND tabControl) {
     if (const ContainerRef tab = FindContainer(tabControl)) {
         tab.item->faceDirty = 1;
@@ -181,7 +162,7 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         case WM_CTLCOLORLISTBOX: {
             const HWND listBox = reinterpret_cast<HWND>(lParam);
             if (childSkinningEnabled && GetClassNameText(listBox) == "ListBox") {
-                if (HBRUSH brush = OnListBoxColour(reinterpret_cast<HDC>(wParam), listBox)) {
+                if (HBRUSH brush = AnswerListBoxColour(reinterpret_cast<HDC>(wParam), listBox)) {
                     return reinterpret_cast<LRESULT>(brush);
                 }
             }

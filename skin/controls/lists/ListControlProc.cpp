@@ -2,6 +2,7 @@
 #include "skin/controls/basic/WindowStyleTests.h"
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/HoverTracking.h"
+#include "skin/controls/lists/ListBoxBrush.h"
 #include "skin/controls/lists/ListControlSkin.h"
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/core/ChildClipping.h"
@@ -94,6 +95,15 @@ void OnMouseLeave(HWND window, const ListRef& list) {
     }
 }
 
+// A frame render starts the owner's cache afresh and invalidates only the client area:
+// the frame goes back into the new cache before the control paints. Other paints leave
+// the frame where it is, so they cost nothing more.
+void OnPaint(const ListRef& list) {
+    if (list.item->frameCacheGeneration != list.entry->cacheGeneration) {
+        PaintListFrame(list.owner, list.index);
+    }
+}
+
 void SetFocusFlag(const ListRef& list, int focused) {
     list.item->focused = focused;
     PaintListFrame(list.owner, list.index);
@@ -173,6 +183,7 @@ LRESULT CALLBACK ListControlProc(HWND window, UINT message, WPARAM wParam, LPARA
     switch (message) {
         case WM_NCDESTROY:
             MarkTreeImagesDestroyed(window);
+            FreeListBoxBrush(window);
             break;
         case WM_MOUSEMOVE:
             OnMouseMove(window, list, lParam);
@@ -194,6 +205,9 @@ LRESULT CALLBACK ListControlProc(HWND window, UINT message, WPARAM wParam, LPARA
             if (const ListRef again = FindList(window)) {
                 again.item->repaintDue = 1;
             }
+            break;
+        case WM_PAINT:
+            OnPaint(list);
             break;
         case WM_SETFOCUS:
             SetFocusFlag(list, 1);

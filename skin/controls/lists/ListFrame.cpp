@@ -55,8 +55,10 @@ void PaintListFrame(int registryIndex, int listIndex, std::optional<int> hot,
         return;
     }
     const HWND control = list.item->window;
-    // Without a frame the picture would be the key colour throughout: nothing shows.
+    // Without a frame the picture would be the key colour throughout: nothing shows, and
+    // the cache holds all there is of it.
     if (ShowsNoFrame(control)) {
+        list.item->frameCacheGeneration = list.entry->cacheGeneration;
         return;
     }
     const bool highlighted =
@@ -80,6 +82,7 @@ void PaintListFrame(int registryIndex, int listIndex, std::optional<int> hot,
         BitBlt(screen.get(), 0, 0, width, height, picture.get(), 0, 0, SRCCOPY);
     }
     TransparentBlitToCache(control, picture.get(), kKeyColour);
+    list.item->frameCacheGeneration = list.entry->cacheGeneration;
 }
 
 }  // namespace vendaxo::skin

@@ -446,6 +446,31 @@ TEST_F(CompositionTest, TheCacheTakesAControlsPictureAroundItsChildrenAndGivesIt
     DestroyWindow(stranger);
 }
 
+// A window that clips its siblings shows nothing where a sibling above it lies, so its
+// picture leaves the cache there to that sibling; one that does not clip them covers it.
+TEST_F(CompositionTest, TheCacheKeepsThePicturesOfVisibleSiblingsAboveAClippingControl) {
+    entry().backgroundCacheDc = PooledMemoryDc(PatternDc(300, 200, &FramePattern));
+    constexpr DWORD kClipping = WS_VISIBLE | WS_CLIPSIBLINGS;
+    // Created first, so above the later ones in the window order.
+    CreateChild(top_, 20, 30, 40, 20, "Static", 0, kClipping);
+    CreateChild(top_, 100, 30, 40, 20, "Static", WS_EX_TRANSPARENT, kClipping);
+    CreateChild(top_, 180, 30, 40, 20, "Static", 0, WS_CLIPSIBLINGS);  // hidden
+    HWND clipping = CreateChild(top_, 10, 40, 250, 50, "Static", 0, kClipping);
+    WriteProp(clipping, prop::kHwFuId, index_);
+    PooledMemoryDc red(CreateMemoryDcForRect({0, 0, 250, 50}));
+    FillDc(red.get(), 250, 50, RGB(255, 0, 0));
+    BlitToBackgroundCache(clipping, red.get());
+    const HDC cache = entry().backgroundCacheDc.get();
+    EXPECT_EQ(PixelAt(cache, 30, 45), FramePattern(30, 45)) << "the sibling above keeps its own";
+    EXPECT_EQ(PixelAt(cache, 110, 45), RGB(255, 0, 0)) << "a transparent sibling clips nothing";
+    EXPECT_EQ(PixelAt(cache, 190, 45), RGB(255, 0, 0)) << "a hidden sibling clips nothing";
+    EXPECT_EQ(PixelAt(cache, 30, 60), RGB(255, 0, 0)) << "below the sibling";
+
+    SetWindowLongPtrA(clipping, GWL_STYLE, WS_CHILD | WS_VISIBLE);
+    BlitToBackgroundCache(clipping, red.get());
+    EXPECT_EQ(PixelAt(cache, 30, 45), RGB(255, 0, 0)) << "drawn over the sibling as on screen";
+}
+
 TEST_F(CompositionTest, MarkContainerDirtyOnlyForAContainerParentThatIsNoLayeredPanel) {
     HWND panel = CreateChild(top_, 10, 10, 200, 150);
     ContainerItem& container = AddContainer(panel, 0, 0);

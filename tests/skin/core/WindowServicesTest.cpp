@@ -211,14 +211,31 @@ TEST_F(PopupMenuTest, RepeatedFramePaintsAndARefusedRegionLeakNothing) {
     StopGdiplus(token, true);
 }
 
-TEST_F(PopupMenuTest, TheHookServesOneEventAndSkinsOnlyMenuWindows) {
+TEST_F(PopupMenuTest, OneHookWaitsServesOneEventAndLeavesNoneBehind) {
     vendaxo::test::TestWindow window;
+    // Two menus about to open before a popup shows: the second waits on the first hook.
     HookNextMenuPopup();
-    EXPECT_NE(menuPopupHook, nullptr);
-    MenuPopupEventProc(menuPopupHook, EVENT_SYSTEM_MENUPOPUPSTART, window.hwnd(), OBJID_CLIENT,
-                       CHILDID_SELF, GetCurrentThreadId(), 0);
+    const HWINEVENTHOOK first = menuPopupHook.get();
+    ASSERT_NE(first, nullptr);
+    HookNextMenuPopup();
+    EXPECT_EQ(menuPopupHook.get(), first) << "no second hook";
+    const auto fire = [&](HWINEVENTHOOK hook) {
+        MenuPopupEventProc(hook, EVENT_SYSTEM_MENUPOPUPSTART, window.hwnd(), OBJID_CLIENT,
+                           CHILDID_SELF, GetCurrentThreadId(), 0);
+    };
+    fire(first);
+    EXPECT_FALSE(menuPopupHook) << "the event cleared the pending hook";
     EXPECT_EQ(ReadProp(window.hwnd(), prop::kHwHProc), 0) << "not a #32768 window";
-    EXPECT_FALSE(UnhookWinEvent(menuPopupHook)) << "the event removed the hook";
+    EXPECT_FALSE(UnhookWinEvent(first)) << "the hook that fired is gone";
+    fire(first);  // a late event of the served hook changes nothing
+    EXPECT_FALSE(menuPopupHook);
+
+    HookNextMenuPopup();
+    const HWINEVENTHOOK pending = menuPopupHook.get();
+    ASSERT_NE(pending, nullptr);
+    DestroySkinGlobals();
+    EXPECT_FALSE(menuPopupHook);
+    EXPECT_FALSE(UnhookWinEvent(pending)) << "the skin's end removed the pending hook";
 }
 
 int shadowPaints = 0;

@@ -158,6 +158,42 @@ bool InPool(HDC dc) {
                        [dc](const MemoryDcRecord& record) { return record.dc.get() == dc; });
 }
 
+void ExpectShadowFollowsChanges(HWND window, HWND shadow, int depth) {
+    RECT now{};
+    GetWindowRect(window, &now);
+    const int width = now.right - now.left;
+    const int height = now.bottom - now.top;
+    struct Change {
+        const char* name;
+        WINDOWPOS position;
+        RECT expected;
+    };
+    // The fields a flag leaves out hold what a caller may leave in them: zeros.
+    const Change changes[] = {
+        {"move keeping the size",
+         {window, nullptr, now.left + 50, now.top + 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER},
+         {now.left + 50, now.top + 60, now.left + 50 + width, now.top + 60 + height}},
+        {"resize keeping the place",
+         {window, nullptr, 0, 0, width + 100, height + 30, SWP_NOMOVE | SWP_NOZORDER},
+         {now.left, now.top, now.left + width + 100, now.top + height + 30}},
+        {"move and resize",
+         {window, nullptr, now.left + 10, now.top + 20, width - 20, height - 10, SWP_NOZORDER},
+         {now.left + 10, now.top + 20, now.left + width - 10, now.top + height + 10}},
+    };
+    for (const Change& change : changes) {
+        WINDOWPOS position = change.position;
+        SendMessageA(window, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
+        RECT shadowPlace{};
+        GetWindowRect(shadow, &shadowPlace);
+        RECT expected = change.expected;
+        InflateRect(&expected, depth, depth);
+        EXPECT_TRUE(EqualRect(&shadowPlace, &expected))
+            << change.name << ": shadow at " << shadowPlace.left << "," << shadowPlace.top << " "
+            << shadowPlace.right << "," << shadowPlace.bottom << ", expected " << expected.left
+            << "," << expected.top << " " << expected.right << "," << expected.bottom;
+    }
+}
+
 RECT ToolRect(HWND tooltip, HWND owner, UINT id) {
     TOOLINFOA tool{};
     tool.cbSize = TTTOOLINFOA_V1_SIZE;

@@ -78,4 +78,9 @@ bool InPool(HDC dc);
 // The rectangle of a tooltip tool, in its owner's client coordinates.
 RECT ToolRect(HWND tooltip, HWND owner, UINT id);
 
+// Sends the window the WM_WINDOWPOSCHANGING of a move that keeps the size, a resize that
+// keeps the place and a change of both, and checks after each that its visible shadow
+// already stands around the new rectangle, `depth` pixels out.
+void ExpectShadowFollowsChanges(HWND window, HWND shadow, int depth);
+
 }  // namespace vendaxo::skin::test

@@ -414,6 +414,13 @@ TEST_F(MessageBoxTest, FocusHidesTheShadowAndShrinksTheBox) {
     EXPECT_EQ(frames_, 10);
 }
 
+TEST_F(MessageBoxTest, TheShadowGoesAheadOfAMoveOrAResize) {
+    MakeBox();
+    ShowWindow(dialog_, SW_SHOWNOACTIVATE);
+    ShowWindow(entry().shadowWindow, SW_SHOWNA);
+    ExpectShadowFollowsChanges(dialog_, entry().shadowWindow, entry().shadowDepth);
+}
+
 TEST_F(MessageBoxTest, DestroyingTheBoxFreesItsPictureAndLetsTheNextOneFadeIn) {
     const int before = skinRegistry.Count();
     MakeBox();

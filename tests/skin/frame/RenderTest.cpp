@@ -14,9 +14,10 @@
 #include "skin/frame/CaptionButtonMouse.h"
 #include "skin/frame/CaptionPainting.h"
 #include "skin/core/ColourGeometry.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/core/RoundRectPath.h"
 #include "skin/frame/FrameBackground.h"
-#include "skin/core/DibCanvas.h"
+#include "skin/frame/FrameBorder.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/FrameRenderer.h"
 #include "skin/frame/SkinWindow.h"
@@ -233,7 +234,9 @@ TEST_F(RenderTest, BorderMatchesOneStrokeOfEachWholeOutlineOverAnyPicture) {
         int width;
         int height;
         bool shadowed;
-    } cases[] = {{800, 600, false}, {641, 457, false}, {300, 200, true}, {17, 12, false}};
+    } cases[] = {{800, 600, false}, {641, 457, false},   {300, 200, true},
+                 {17, 12, false},   {1500, 1100, false}, {22, 22, false},
+                 {23, 700, false},  {700, 23, true},     {5, 900, false}};
     for (const auto& test : cases) {
         FrameWindow window(0, 0, test.width, test.height);
         const int index = SkinAndRender(window, NoFrame());
@@ -260,6 +263,33 @@ TEST_F(RenderTest, BorderMatchesOneStrokeOfEachWholeOutlineOverAnyPicture) {
         // Compared whole: a mismatch would print every pixel.
         EXPECT_TRUE(AllPixels(entry.frameDc.get()) == AllPixels(expected.get()))
             << test.width << " x " << test.height;
+    }
+}
+
+TEST_F(RenderTest, AVeryLargeWindowPaintsItsBorderAndLives) {
+    themeBaseColour = kBase;
+    FrameWindow window(0, 0, 300, 200);
+    SkinWindow(window.hwnd());
+    const int index = FrameIndexOf(window.hwnd());
+    const SIZE sizes[] = {{4500, 4500}, {8000, 8000}, {300, 200}};
+    for (const SIZE size : sizes) {
+        SetWindowPos(window.hwnd(), nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // A smaller size uncovers nothing, so the window is asked to paint.
+        RedrawWindow(window.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const SkinRegistryEntry& entry = *SkinEntryAt(index);
+        ASSERT_TRUE(vendaxo::test::PumpUntil([&] {
+            return entry.renderedClientWidth == size.cx && entry.renderedClientHeight == size.cy;
+        })) << size.cx
+            << " x " << size.cy;
+        const POINT outerLine[] = {{0, size.cy / 2},
+                                   {size.cx - 1, size.cy / 2},
+                                   {size.cx / 2, 0},
+                                   {size.cx / 2, size.cy - 1}};
+        for (const POINT p : outerLine) {
+            EXPECT_LT(GetBValue(FrameAt(index, p.x, p.y)), GetBValue(kBase))
+                << size.cx << " x " << size.cy << " at " << p.x << "," << p.y;
+        }
     }
 }
 
@@ -398,6 +428,26 @@ TEST_F(RenderTest, ThePresentedRegionIsMadeAgainOnlyForANewSizeOrWhenLost) {
     ASSERT_NE(GetWindowRgn(window.hwnd(), region.get()), ERROR);
     EXPECT_TRUE(PtInRegion(region.get(), 359, 125));
     setWindowRgnHook = nullptr;
+}
+
+TEST_F(RenderTest, AfterARenderTheListsPaintTheirFramesBackIntoTheCache) {
+    themeBaseColour = kBase;
+    FrameWindow window(40, 40, 300, 200);
+    const HWND list =
+        CreateWindowExA(WS_EX_CLIENTEDGE, "ListBox", "", WS_CHILD | WS_VISIBLE, 100, 60, 120, 90,
+                        window.hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    // Without a shown frame no region is set, so the render invalidates only the lists'
+    // client areas: their frames are not painted again.
+    const int index = SkinAndRender(window, NoFrame());
+    RedrawWindow(window.hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RenderFrame(index, nullptr, true);
+    EXPECT_EQ(PixelOf(SkinEntryAt(index)->backgroundCacheDc.get(), 100, 100), kBase)
+        << "the render paints over the list's frame in the cache";
+    UpdateWindow(list);
+    const HDC cache = SkinEntryAt(index)->backgroundCacheDc.get();
+    EXPECT_EQ(PixelOf(cache, 100, 100), RGB(165, 165, 165)) << "outline";
+    EXPECT_EQ(PixelOf(cache, 101, 100), RGB(255, 255, 255)) << "ring";
+    EXPECT_EQ(PixelOf(cache, 219, 100), RGB(165, 165, 165)) << "outline on the right";
 }
 
 TEST_F(RenderTest, ARenderReplacesEachDcAndThePoolStaysSteady) {

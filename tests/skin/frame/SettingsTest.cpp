@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GdiObjects.h"
 #include "gdiplus/Wrappers.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinState.h"
@@ -119,6 +120,37 @@ TEST_F(SettingsTest, UnskinningGivesTheProcedureBackAndFreesTheEditBrushes) {
     EXPECT_EQ(GetObjectType(bitmap), 0u);
     EXPECT_TRUE(skinRegistry.Empty());
     EXPECT_EQ(PoolSize(), 0u);
+}
+
+TEST_F(SettingsTest, AListBoxBrushGoesWithTheListBoxOrTheSkin) {
+    struct Ending {
+        const char* name;
+        void (*end)(HWND window, HWND list);
+    };
+    const Ending endings[] = {
+        {"the list box destroyed", [](HWND, HWND list) { DestroyWindow(list); }},
+        {"the window un-skinned", [](HWND window, HWND) { UnskinWindow(window); }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        FrameWindow window(10, 10, 300, 200);
+        const HWND list = AddChild(window.hwnd(), "ListBox", 0, 10, 40, 80, 60);
+        SkinWindow(window.hwnd());
+        RenderFrame(FrameIndexOf(window.hwnd()), nullptr, false);
+        HBRUSH brush = nullptr;
+        {
+            const base::WindowDc dc = base::WindowDc::OfClient(list);
+            for (int answer = 0; answer < 3; ++answer) {
+                brush = reinterpret_cast<HBRUSH>(SendMessageA(window.hwnd(), WM_CTLCOLORLISTBOX,
+                                                              reinterpret_cast<WPARAM>(dc.get()),
+                                                              reinterpret_cast<LPARAM>(list)));
+            }
+        }
+        ASSERT_EQ(GetObjectType(brush), static_cast<DWORD>(OBJ_BRUSH));
+        ending.end(window.hwnd(), list);
+        EXPECT_EQ(GetObjectType(brush), 0u);
+        EXPECT_EQ(ReadProp(list, prop::kKjDxjb), 0);
+    }
 }
 
 TEST_F(SettingsTest, UnskinningAWindowWithoutEntryOnlyRenumbers) {

@@ -160,6 +160,15 @@ TEST_F(ShadowTest, OnlyAVisibleShadowIsMoved) {
     EXPECT_EQ(given.bottom - given.top, 70);
 }
 
+TEST_F(ShadowTest, TheShadowGoesAheadOfAMoveOrAResize) {
+    FrameWindow window(200, 200, 300, 150);
+    SkinWindow(window.hwnd());
+    AttachShadow(window.hwnd());
+    const HWND shadow = FrameEntryOf(window.hwnd())->shadowWindow;
+    ASSERT_TRUE(IsWindowVisible(shadow));
+    ExpectShadowFollowsChanges(window.hwnd(), shadow, 10);
+}
+
 TEST_F(ShadowTest, AShadowThatDragsTakesTheClick) {
     FrameWindow window(200, 200, 300, 150);
     SkinWindow(window.hwnd());

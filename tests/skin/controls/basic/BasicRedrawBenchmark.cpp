@@ -261,7 +261,18 @@ int main() {
             return 1;
         }
 
+        const std::vector<HWND> hovered = {skinnedControls.themeButtons[0],
+                                           skinnedControls.gradientButtons[0],
+                                           skinnedControls.edits[0], skinnedControls.combos[0]};
+        const std::vector<HWND> plainHovered = {plainControls.themeButtons[0],
+                                                plainControls.gradientButtons[0],
+                                                plainControls.edits[0], plainControls.combos[0]};
+
+        // Everything once before counting. The first hover of a theme button starts a fade
+        // that takes a window DC of the button, clipped to its parent (buttons are
+        // CS_PARENTDC): Wine's DC cache keeps one visible region more from then on.
         TimeRedraws(skinned.hwnd());
+        HoverPairsPerSecond(hovered);
         const Counts before = CountsNow();
         const double plainRedraw = TimeRedraws(plain.hwnd());
         const double skinnedRedraw = TimeRedraws(skinned.hwnd());
@@ -273,12 +284,6 @@ int main() {
         PrintPainters(skinned, skinnedControls);
         PrintRedrawsByKind(skinnedControls, plainControls);
 
-        const std::vector<HWND> hovered = {skinnedControls.themeButtons[0],
-                                           skinnedControls.gradientButtons[0],
-                                           skinnedControls.edits[0], skinnedControls.combos[0]};
-        const std::vector<HWND> plainHovered = {plainControls.themeButtons[0],
-                                                plainControls.gradientButtons[0],
-                                                plainControls.edits[0], plainControls.combos[0]};
         const double plainHovers = HoverPairsPerSecond(plainHovered);
         const double skinnedHovers = HoverPairsPerSecond(hovered);
         std::printf(

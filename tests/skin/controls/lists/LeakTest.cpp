@@ -141,6 +141,13 @@ TEST_F(LeakTest, EveryPainterFreesWhatItMakes) {
                          reinterpret_cast<LPARAM>(innerList));
         });
     }
+    // The last brush goes with the list box, and nothing else of the loop stays.
+    const auto lastBrush = ReadHandleProp<HBRUSH>(innerList, prop::kKjDxjb);
+    ASSERT_EQ(GetObjectType(lastBrush), static_cast<DWORD>(OBJ_BRUSH));
+    const int withLastBrush = vendaxo::test::LiveGdiObjectCount();
+    DestroyWindow(innerList);
+    EXPECT_EQ(GetObjectType(lastBrush), 0u);
+    EXPECT_EQ(vendaxo::test::LiveGdiObjectCount(), withLastBrush - 1);
     ExpectNoLeak("hover enter and leave", [&] {
         for (HWND control : {list, trackbar, upDown, ListView_GetHeader(listView)}) {
             Entry().hoveredChildKind = 0;
@@ -148,8 +155,6 @@ TEST_F(LeakTest, EveryPainterFreesWhatItMakes) {
             SendMessageA(control, WM_MOUSELEAVE, 0, 0);
         }
     });
-    DeleteObject(ReadHandleProp<HBRUSH>(innerList, prop::kKjDxjb));
-    WriteProp(innerList, prop::kKjDxjb, 0);
     DestroyWindow(toolbar);
     ImageList_Destroy(images);
     DestroyIcon(icon);

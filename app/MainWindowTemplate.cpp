@@ -1,11 +1,11 @@
-#include "resources/MainWindowTemplate.h"
+#include "app/MainWindowTemplate.h"
 
 #include <memory>
 #include <utility>
 
-#include "resources/MainWindowIds.h"
+#include "app/MainWindowIds.h"
 
-namespace vendaxo::resources {
+namespace vendaxo::app {
 namespace {
 
 using forms::Control;
@@ -48,10 +48,10 @@ const char kOutsideServiceName[] = "Pendrix";
 
 class Builder {
 public:
-    explicit Builder(const MainWindowHandlers& handlers)
-        : handlers_(std::make_shared<MainWindowHandlers>(handlers)) {}
+    explicit Builder(const TemplateHandlers& handlers)
+        : handlers_(std::make_shared<TemplateHandlers>(handlers)) {}
 
-    EventHandler Bind(EventHandler MainWindowHandlers::*member) const {
+    EventHandler Bind(EventHandler TemplateHandlers::*member) const {
         return [handlers = handlers_, member] { ((*handlers).*member)(); };
     }
     EventHandler Page(int page) const {
@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    std::shared_ptr<const MainWindowHandlers> handlers_;
+    std::shared_ptr<const TemplateHandlers> handlers_;
 };
 
 ControlTemplate Button(std::string name, std::uint32_t id, std::uint32_t parent, forms::Place place,
@@ -83,7 +83,7 @@ std::vector<ControlTemplate> HomePage(const std::string& contact, const Builder&
         Label("标签34", 标签34, 外形框1, {22, 17, 328, 224}, HomePageNotes(contact)),
         Label("标签8", 标签8, 外形框1, {512, 35, 286, 152}, kFeatureSummary),
         Button("按钮14", 按钮14, 外形框1, {622, 289, 96, 32}, "使用说明",
-               bind.Bind(&MainWindowHandlers::onShowInstructions)),
+               bind.Bind(&TemplateHandlers::onShowInstructions)),
         Label("标签33", 标签33, 外形框1, {40, 343, 736, 4}),
         Label("标签35", 标签35, 外形框1, {206, 353, 392, 32},
               "销售客服QQ：" + contact + "    技术支持QQ：" + contact),
@@ -94,7 +94,7 @@ std::vector<ControlTemplate> HomePage(const std::string& contact, const Builder&
 }
 
 std::vector<ControlTemplate> SendPage(const Builder& bind) {
-    using H = MainWindowHandlers;
+    using H = TemplateHandlers;
     return {
         Control(K::Panel, "外形框5", 外形框5, 选择夹1, {3, 25, 835, 403}).OnPage(kSendPage),
         Label("标签6", 标签6, 外形框5, {25, 1, 108, 24}, "登陆/创建优惠券："),
@@ -155,7 +155,7 @@ std::vector<ControlTemplate> SendPage(const Builder& bind) {
 }
 
 std::vector<ControlTemplate> SettingsPage(const Builder& bind) {
-    using H = MainWindowHandlers;
+    using H = TemplateHandlers;
     return {
         Control(K::Panel, "外形框6", 外形框6, 选择夹1, {2, 22, 836, 409})
             .OnPage(kSettingsPage)
@@ -210,7 +210,7 @@ std::vector<ControlTemplate> SettingsPage(const Builder& bind) {
 }
 
 std::vector<ControlTemplate> ListPages(const Builder& bind) {
-    using H = MainWindowHandlers;
+    using H = TemplateHandlers;
     return {
         // Page 3, upgrade status
         Control(K::Panel, "外形框9", 外形框9, 选择夹1, {2, 25, 836, 403})
@@ -295,7 +295,7 @@ std::vector<ControlTemplate> SubAccountPage(const Builder& bind) {
 }
 
 std::vector<ControlTemplate> OutsideTabControl(const Builder& bind) {
-    using H = MainWindowHandlers;
+    using H = TemplateHandlers;
     const std::string service = kOutsideServiceName;
     return {
         Control(K::TabControl, "高级选择夹1", 高级选择夹1, 0, {-11, 856, 944, 672})
@@ -323,7 +323,7 @@ void Append(std::vector<ControlTemplate>& to, Range&& from) {
 
 }  // namespace
 
-forms::WindowTemplate MakeMainWindowTemplate(const MainWindowHandlers& handlers,
+forms::WindowTemplate MakeMainWindowTemplate(const TemplateHandlers& handlers,
                                              const std::string& contact) {
     const Builder bind(handlers);
     forms::WindowTemplate window;
@@ -333,12 +333,12 @@ forms::WindowTemplate MakeMainWindowTemplate(const MainWindowHandlers& handlers,
     // buttons are the menu, minimise and close buttons.
     window.style = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
     window.caption = "Vendaxo（Pendrix）4.71-Halvane软件 QQ:" + contact;
-    window.onCreated = bind.Bind(&MainWindowHandlers::onMainWindowCreated);
+    window.onCreated = bind.Bind(&TemplateHandlers::onMainWindowCreated);
     window.menus = {{"菜单_设置",
                      菜单_设置,
                      "设置",
                      {{"菜单_删除当前", 菜单_删除当前, "删除当前",
-                       bind.Bind(&MainWindowHandlers::onDeleteUpgradeTask)}}}};
+                       bind.Bind(&TemplateHandlers::onDeleteUpgradeTask)}}}};
 
     window.controls = {
         Control(K::Canvas, "导航画板", 导航画板, 0, {38, 30, 452, 85}).On(Event::Paint, NoAction),
@@ -356,4 +356,4 @@ forms::WindowTemplate MakeMainWindowTemplate(const MainWindowHandlers& handlers,
     return window;
 }
 
-}  // namespace vendaxo::resources
+}  // namespace vendaxo::app

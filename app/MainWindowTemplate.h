@@ -7,7 +7,7 @@
 
 #include "forms/Template.h"
 
-namespace vendaxo::resources {
+namespace vendaxo::app {
 
 // The pages the link buttons load into the sub-account browser box.
 enum class LinkTarget {
@@ -19,7 +19,7 @@ enum class LinkTarget {
 };
 
 // The application's handlers, one per event the template binds.
-struct MainWindowHandlers {
+struct TemplateHandlers {
     forms::EventHandler onMainWindowCreated;
     std::function<void(int page)> showPage;
     std::function<void(LinkTarget target)> openLink;
@@ -41,7 +41,7 @@ struct MainWindowHandlers {
 };
 
 // `contact` is the maker's contact number of the caption and the home page.
-forms::WindowTemplate MakeMainWindowTemplate(const MainWindowHandlers& handlers,
+forms::WindowTemplate MakeMainWindowTemplate(const TemplateHandlers& handlers,
                                              const std::string& contact);
 
-}  // namespace vendaxo::resources
+}  // namespace vendaxo::app

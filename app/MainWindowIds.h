@@ -3,7 +3,7 @@
 // handlers use.
 #include <cstdint>
 
-namespace vendaxo::resources {
+namespace vendaxo::app {
 
 enum MainWindowId : std::uint32_t {
     主窗口 = 1375797249,
@@ -169,4 +169,4 @@ enum MainWindowPage : int {
     kSubAccountPage = 6,
 };
 
-}  // namespace vendaxo::resources
+}  // namespace vendaxo::app
