@@ -14,8 +14,7 @@ void BlitToBackgroundCache(HWND window, HDC dc, bool genericControl, bool wholeW
     const RECT place =
         wholeWindow ? GetRectInSkinWindow(window) : GetClientRectInSkinWindow(window);
     const HDC cache = entry->backgroundCacheDc.get();
-    ExcludeVisibleChildren(window, cache);
-    ExcludeSiblingsAbove(window, cache);
+    ExcludeWhatCoversWindow(window, cache);
     BitBlt(cache, place.left, place.top, place.right - place.left, place.bottom - place.top, dc, 0,
            0, SRCCOPY);
     SelectClipRgn(cache, nullptr);

@@ -123,9 +123,54 @@ HDC ExcludeVisibleChildren(HWND window, HDC dc) {
     return dc;
 }
 
+namespace {
+
+// Whether the visible region the window manager keeps for a DC of the window, asked for
+// with `flags`, is all of `expected` (in screen coordinates): one request.
+bool VisibleRegionIs(HWND window, DWORD flags, const RECT& expected) {
+    const base::WindowDc dc = base::WindowDc::Ex(window, nullptr, DCX_CACHE | flags);
+    const base::UniqueRegion visible(CreateRectRgn(0, 0, 0, 0));
+    // SYSRGN comes in screen coordinates; 1 means a region was there to copy.
+    if (!dc || !visible || GetRandomRgn(dc.get(), visible.get(), SYSRGN) != 1) {
+        return false;
+    }
+    const base::UniqueRegion whole(CreateRectRgnIndirect(&expected));
+    return whole && EqualRgn(visible.get(), whole.get());
+}
+
+}  // namespace
+
+bool NoSiblingAboveCovers(HWND window) {
+    RECT own{};
+    return GetWindowRect(window, &own) &&
+           VisibleRegionIs(window, DCX_WINDOW | DCX_CLIPSIBLINGS, own);
+}
+
+bool NothingCoversWindow(HWND window) {
+    RECT own{};
+    RECT client{};
+    if (!GetWindowRect(window, &own) || !GetClientRect(window, &client)) {
+        return false;
+    }
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    // A DC of the whole window keeps its children in: only a window that is all client
+    // area can be asked about both at once.
+    return EqualRect(&own, &client) &&
+           VisibleRegionIs(window, DCX_CLIPCHILDREN | DCX_CLIPSIBLINGS, own);
+}
+
+void ExcludeWhatCoversWindow(HWND window, HDC dc) {
+    if (NothingCoversWindow(window)) {
+        return;
+    }
+    ExcludeVisibleChildren(window, dc);
+    ExcludeSiblingsAbove(window, dc);
+}
+
 void ExcludeSiblingsAbove(HWND window, HDC dc) {
     constexpr LONG kChildClippingSiblings = WS_CHILD | WS_CLIPSIBLINGS;
-    if ((GetWindowLongA(window, GWL_STYLE) & kChildClippingSiblings) != kChildClippingSiblings) {
+    if ((GetWindowLongA(window, GWL_STYLE) & kChildClippingSiblings) != kChildClippingSiblings ||
+        NoSiblingAboveCovers(window)) {
         return;
     }
     RECT own{};

@@ -6,14 +6,15 @@ namespace vendaxo::skin {
 
 PooledMemoryDc BitmapToMemoryDc(int width, int height, const base::Bytes& picture,
                                 bool fromPicture) {
+    // An empty picture is a cleared 32-bit DIB: going through GDI+ would convert every
+    // zero pixel from ARGB to premultiplied ARGB.
+    if (!fromPicture) {
+        return CreateMemoryDcForRect({0, 0, width, height});
+    }
     base::UniqueBitmap bitmap;
     {
         gdiplus::BitmapWrapper source;
-        if (fromPicture) {
-            source.CreateBitmapFromBytes(picture);
-        } else {
-            source.CreateEmptyBitmap(width, height, PixelFormat32bppARGB);
-        }
+        source.CreateBitmapFromBytes(picture);
         bitmap.reset(source.CreateHBITMAPFromBitmap(0));
     }
     base::UniqueDc dc(CreateCompatibleDC(nullptr));

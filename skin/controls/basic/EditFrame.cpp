@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kScrollBarAllowance = 17;
 constexpr COLORREF kMagenta = 0xFF00FF;
+constexpr COLORREF kWhite = 0xFFFFFF;
 
 int FloorHalf(int value) {
     return value >= 0 ? value / 2 : -((-value + 1) / 2);
@@ -44,6 +45,13 @@ void SetClipToBox(paint::GraphicsWrapper& g, const RECT& box,
     g.SetClipRect(static_cast<float>(box.left), static_cast<float>(box.top),
                   static_cast<float>(box.right - box.left),
                   static_cast<float>(box.bottom - box.top), combine);
+}
+
+// A solid fill of an opaque canvas through GDI: GDI+ clears a clipped area pixel by
+// pixel through a region, many times slower.
+void FillSolid(HDC dc, const RECT& box, COLORREF colour) {
+    SetDCBrushColor(dc, colour);
+    FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 }  // namespace
@@ -79,8 +87,7 @@ void TransparentBlitToCache(HWND window, HDC sourceDc, COLORREF keyColour, bool 
     const int width = place.right - place.left;
     const int height = place.bottom - place.top;
     const HDC cache = entry->backgroundCacheDc.get();
-    ExcludeVisibleChildren(window, cache);
-    ExcludeSiblingsAbove(window, cache);
+    ExcludeWhatCoversWindow(window, cache);
     KeyedCopy(cache, place.left, place.top, width, height, sourceDc, keyColour);
     SelectClipRgn(cache, nullptr);
 }
@@ -125,10 +132,11 @@ void PaintEditBorder(HWND edit, std::optional<int> focused, std::optional<int> h
         return;
     }
     paint::GraphicsWrapper& g = canvas.graphics();
-    // The ring outside the client area turns white, with the frame on it.
+    // The ring outside the client area turns white, with the frame on it. The client
+    // area turns white too, unseen: it goes magenta before the cache takes the picture.
+    FillSolid(canvas.dc(), {0, 0, size.cx, size.cy}, kWhite);
     SetClipToBox(g, {0, 0, size.cx, size.cy});
     SetClipToBox(g, client, Gdiplus::CombineModeXor);
-    g.GraphicsClear(White(255));
     if (GetBorderKind(edit) != kNoBorder) {
         PaintEditFrame(edit, focused, hovered.value_or(0), g);
     }
@@ -149,9 +157,8 @@ void PaintEditBorder(HWND edit, std::optional<int> focused, std::optional<int> h
     BitBlt(windowDc.get(), 0, 0, size.cx, size.cy, canvas.dc(), 0, 0, SRCCOPY);
 
     // Into the cache goes the ring alone: the client area is keyed out.
-    SetClipToBox(g, client);
-    g.GraphicsClear(RgbToArgb(kMagenta));
     canvas.EndDrawing();
+    FillSolid(canvas.dc(), client, kMagenta);
     TransparentBlitToCache(edit, canvas.dc(), kMagenta);
 }
 

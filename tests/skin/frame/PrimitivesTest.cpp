@@ -105,6 +105,7 @@ TEST_F(PrimitivesTest, BitmapToMemoryDcHoldsThePictureOrAnEmptyBitmapUntilReleas
         EXPECT_TRUE(undecodable) << "a DC that copies nothing";
     }
     EXPECT_TRUE(memoryDcPool.empty());
+    spareBitmaps.clear();  // the empty one's bitmap, kept by the pool for reuse
     EXPECT_EQ(vendaxo::test::LiveGdiObjectCount(), objectsBefore);
 }
 
