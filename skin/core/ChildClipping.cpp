@@ -2,6 +2,7 @@
 
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/ControlTable.h"
+#include "skin/core/RecordedWindows.h"
 #include "skin/core/SkinRegistry.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/SkinnedControlBase.h"
@@ -39,10 +40,78 @@ std::optional<ClipLimits> ClipLimitsOf(HWND window) {
     return std::nullopt;
 }
 
+// Whether the visible region the window manager gave `dc` is all of `expected` (in
+// screen coordinates).
+bool DcShowsAllOf(HDC dc, const RECT& expected) {
+    const base::UniqueRegion visible(CreateRectRgn(0, 0, 0, 0));
+    // SYSRGN comes in screen coordinates; 1 means a region was there to copy.
+    if (!dc || !visible || GetRandomRgn(dc, visible.get(), SYSRGN) != 1) {
+        return false;
+    }
+    const base::UniqueRegion whole(CreateRectRgnIndirect(&expected));
+    return whole && EqualRgn(visible.get(), whole.get());
+}
+
+// The same for a DC of the window asked for with `flags`: one request, where each step of
+// a walk over windows is one too, and dearer under Wine.
+bool VisibleRegionIs(HWND window, DWORD flags, const RECT& expected) {
+    const base::WindowDc dc = base::WindowDc::Ex(window, nullptr, DCX_CACHE | flags);
+    return DcShowsAllOf(dc.get(), expected);
+}
+
+RECT ClientRectOnScreen(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+// No visible child lies over any part of the client area: the visible region of a DC
+// that clips the children is all of it. A hidden window has none, and is walked.
+bool NoChildShows(HWND window) {
+    return VisibleRegionIs(window, DCX_CLIPCHILDREN, ClientRectOnScreen(window));
+}
+
+// The visible region the window manager gives a DC of the window asked for with `flags`,
+// in screen coordinates; none when it cannot be read.
+base::UniqueRegion VisibleRegionOf(HWND window, DWORD flags) {
+    const base::WindowDc dc = base::WindowDc::Ex(window, nullptr, DCX_CACHE | flags);
+    base::UniqueRegion visible(CreateRectRgn(0, 0, 0, 0));
+    if (!dc || !visible || GetRandomRgn(dc.get(), visible.get(), SYSRGN) != 1) {
+        return {};
+    }
+    return visible;
+}
+
+// Where the window's visible children lie over its visible client area, in screen
+// coordinates: what a DC that clips them loses. Two requests, where a walk asks once
+// for every child. None when a region cannot be read or the window shows nothing.
+base::UniqueRegion AreaOfVisibleChildren(HWND window) {
+    base::UniqueRegion shown = VisibleRegionOf(window, 0);
+    const base::UniqueRegion uncovered = VisibleRegionOf(window, DCX_CLIPCHILDREN);
+    RECT box{};
+    if (!shown || !uncovered || GetRgnBox(shown.get(), &box) == NULLREGION) {
+        return {};
+    }
+    CombineRgn(shown.get(), shown.get(), uncovered.get(), RGN_DIFF);
+    return shown;
+}
+
+// No sibling above lies over any part of the window, and it lies inside its parents.
+bool NoSiblingAboveCovers(HWND window) {
+    RECT own{};
+    return GetWindowRect(window, &own) &&
+           VisibleRegionIs(window, DCX_WINDOW | DCX_CLIPSIBLINGS, own);
+}
+
+// The children a walk would find on the screen; none without a walk when none shows.
 template <typename Visit>
 void ForEachVisibleChild(HWND window, Visit visit) {
-    for (HWND child = FindWindowExA(window, nullptr, nullptr, nullptr); child;
-         child = FindWindowExA(window, child, nullptr, nullptr)) {
+    if (NoChildShows(window)) {
+        return;
+    }
+    // Step by step: FindWindowExA lists all the children again for every step.
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (IsWindowVisible(child)) {
             visit(child);
         }
@@ -86,6 +155,12 @@ void ClipChildrenFromDc(HWND window, HDC dc) {
 }
 
 base::WindowDc ClipChildrenFromWindowDc(HWND window) {
+    // Where no child shows, the system's own clip is the whole answer, in one request.
+    base::WindowDc dc = ClientDcWithoutChildren(window);
+    if (DcShowsAllOf(dc.get(), ClientRectOnScreen(window))) {
+        return dc;
+    }
+    dc.reset();
     return ClippedClientDc(window, &ClipChildrenFromDc);
 }
 
@@ -115,52 +190,45 @@ base::WindowDc ClipUnskinnedChildrenFromWindowDc(HWND window) {
 }
 
 HDC ExcludeVisibleChildren(HWND window, HDC dc) {
-    ForEachVisibleChild(window, [&](HWND child) {
-        if (!IsTransparentWindow(child)) {
-            Exclude(dc, GetRectInSkinWindow(child));
+    const SkinRegistryEntry* entry = SkinEntryAt(OwnerIndexOf(window));
+    base::UniqueRegion covered = entry ? AreaOfVisibleChildren(window) : base::UniqueRegion();
+    if (!covered) {
+        ForEachVisibleChild(window, [&](HWND child) {
+            if (!IsTransparentWindow(child)) {
+                Exclude(dc, GetRectInSkinWindow(child));
+            }
+        });
+        return dc;
+    }
+    RECT box{};
+    if (GetRgnBox(covered.get(), &box) == NULLREGION) {
+        return dc;
+    }
+    // Transparent children show what lies under them: the cache keeps that, wherever the
+    // system clips them.
+    ForEachRecordedWindow(*entry, [&](HWND child) {
+        RECT rect{};
+        if (GetParent(child) == window && IsTransparentWindow(child) &&
+            GetWindowRect(child, &rect)) {
+            const base::UniqueRegion transparent(CreateRectRgnIndirect(&rect));
+            CombineRgn(covered.get(), covered.get(), transparent.get(), RGN_DIFF);
         }
     });
+    RECT onScreen{};
+    GetWindowRect(window, &onScreen);
+    const RECT inOwner = GetRectInSkinWindow(window);
+    OffsetRgn(covered.get(), inOwner.left - onScreen.left, inOwner.top - onScreen.top);
+    ExtSelectClipRgn(dc, covered.get(), RGN_DIFF);
     return dc;
 }
 
-namespace {
-
-// Whether the visible region the window manager keeps for a DC of the window, asked for
-// with `flags`, is all of `expected` (in screen coordinates): one request.
-bool VisibleRegionIs(HWND window, DWORD flags, const RECT& expected) {
-    const base::WindowDc dc = base::WindowDc::Ex(window, nullptr, DCX_CACHE | flags);
-    const base::UniqueRegion visible(CreateRectRgn(0, 0, 0, 0));
-    // SYSRGN comes in screen coordinates; 1 means a region was there to copy.
-    if (!dc || !visible || GetRandomRgn(dc.get(), visible.get(), SYSRGN) != 1) {
-        return false;
-    }
-    const base::UniqueRegion whole(CreateRectRgnIndirect(&expected));
-    return whole && EqualRgn(visible.get(), whole.get());
-}
-
-}  // namespace
-
-bool NoSiblingAboveCovers(HWND window) {
-    RECT own{};
-    return GetWindowRect(window, &own) &&
-           VisibleRegionIs(window, DCX_WINDOW | DCX_CLIPSIBLINGS, own);
-}
-
-bool NothingCoversWindow(HWND window) {
-    RECT own{};
-    RECT client{};
-    if (!GetWindowRect(window, &own) || !GetClientRect(window, &client)) {
-        return false;
-    }
-    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    // A DC of the whole window keeps its children in: only a window that is all client
-    // area can be asked about both at once.
-    return EqualRect(&own, &client) &&
-           VisibleRegionIs(window, DCX_CLIPCHILDREN | DCX_CLIPSIBLINGS, own);
-}
-
 void ExcludeWhatCoversWindow(HWND window, HDC dc) {
-    if (NothingCoversWindow(window)) {
+    RECT own{};
+    GetWindowRect(window, &own);
+    const RECT client = ClientRectOnScreen(window);
+    // A window that is all client area is asked about children and siblings at once.
+    if (EqualRect(&own, &client) &&
+        VisibleRegionIs(window, DCX_CLIPCHILDREN | DCX_CLIPSIBLINGS, own)) {
         return;
     }
     ExcludeVisibleChildren(window, dc);

@@ -28,14 +28,7 @@ HDC ExcludeVisibleChildren(HWND window, HDC dc);
 // siblings above it in the window order from a DC in the owner's window coordinates:
 // the screen shows them there, so the cache must keep their pictures.
 void ExcludeSiblingsAbove(HWND window, HDC dc);
-// Whether no sibling above covers any part of the window and it lies inside its parents:
-// one request for the visible region the window manager keeps, where a walk over the
-// siblings asks for each in turn.
-bool NoSiblingAboveCovers(HWND window);
-// Whether nothing covers a window that is all client area: no visible child, no sibling
-// above, and it lies inside its parents. False for a window with a non-client area.
-bool NothingCoversWindow(HWND window);
-// ExcludeVisibleChildren and ExcludeSiblingsAbove, skipped when nothing covers the window.
+// Both of the above, in one request for a window that nothing covers.
 void ExcludeWhatCoversWindow(HWND window, HDC dc);
 void InvalidateVisibleChildren(HWND window);
 // Tells the container the control sits in that its face must be painted again.
