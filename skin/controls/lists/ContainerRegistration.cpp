@@ -138,11 +138,12 @@ void RefreshTransparentChildren(HWND window) {
         return;
     }
     // The owner's records name every skinned child, so no walk over the window's children
-    // is needed (under Wine each step of one is a round trip to the server). Repainting runs
-    // the children's code: work from a copy.
+    // is needed (under Wine each step of one is a round trip to the server). Few are
+    // transparent, so the style is asked first. Repainting runs the children's code: work
+    // from a copy.
     std::vector<HWND> transparent;
     ForEachRecordedWindow(*entry, [&](HWND child) {
-        if (GetParent(child) == window && IsTransparentWindow(child) &&
+        if (IsTransparentWindow(child) && GetParent(child) == window &&
             std::find(transparent.begin(), transparent.end(), child) == transparent.end()) {
             transparent.push_back(child);
         }

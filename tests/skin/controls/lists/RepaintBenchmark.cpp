@@ -1,7 +1,8 @@
 // Repaints ten controls of each painted kind on a framed skinned panel and the same
 // controls on a plain panel, and prints per kind the microseconds per repaint of both
-// and their ratio; then a container's paint from the cache against a face paint, the
-// header's hover per move, and the pool size and live GDI objects before and after.
+// and their ratio; then a container's paint from the cache against a face paint and
+// against the same paint cycle of the unskinned panel, the header's hover per move, and the pool
+// size and live GDI objects before and after.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -178,6 +179,16 @@ int main() {
             }
         });
     };
+    // The unskinned panel with the same children, invalidated and updated the same way:
+    // what the window system's paint cycle costs without the skin.
+    const auto paintUnskinnedPanel = [&] {
+        return MicrosecondsPer(kRounds, [&] {
+            for (int round = 0; round < kRounds; ++round) {
+                InvalidateRect(plainPanel, nullptr, FALSE);
+                UpdateWindow(plainPanel);
+            }
+        });
+    };
     // The header's hover moving between two items: one repaint per move.
     const HWND header = ListView_GetHeader(skinned[1][0]);
     const int moves = kRounds * 10;
@@ -196,6 +207,7 @@ int main() {
         RepaintAll(plain[k]);
     }
     paintPanel(1);
+    paintUnskinnedPanel();
     hoverHeader();
     const size_t poolBefore = memoryDcPool.size();
     const int objectsBefore = vendaxo::test::LiveGdiObjectCount();
@@ -219,12 +231,17 @@ int main() {
                    SRCCOPY);
         }
     });
+    const double unskinnedCycle = paintUnskinnedPanel();
     const double cacheRatio = fromCache / plainCopy;
     std::printf(
         "container paint: from the cache %.1f us = %.2f x a plain BitBlt of its %ld x %ld area "
         "(%.1f us; goal at most %.1f: %s), face %.1f us\n",
         fromCache, cacheRatio, area.right, area.bottom, plainCopy, kCachePaintGoal,
         cacheRatio <= kCachePaintGoal ? "met" : "NOT met", face);
+    std::printf(
+        "  beside it: the unskinned panel with the same children, invalidated and updated the "
+        "same way, %.1f us = %.2f x the plain BitBlt; the skinned paint is %.2f x it\n",
+        unskinnedCycle, unskinnedCycle / plainCopy, fromCache / unskinnedCycle);
     std::printf("header hover: %.1f us per move\n", hoverHeader());
 
     std::printf("pool %zu -> %zu, live GDI objects %d -> %d\n", poolBefore, memoryDcPool.size(),
