@@ -54,6 +54,11 @@ COLORREF AverageImageColour(const base::Bytes& picture, int sampleCount,
                             const std::string& pictureFile) {
     gdiplus::BitmapWrapper bitmap;
     DecodeBitmap(bitmap, picture, pictureFile);
+    return AverageImageColour(bitmap, sampleCount, edgeWidth, bottomHeight);
+}
+
+COLORREF AverageImageColour(const gdiplus::BitmapWrapper& bitmap, int sampleCount,
+                            std::optional<int> edgeWidth, int bottomHeight) {
     const int width = static_cast<int>(bitmap.GetImageWidth());
     const int height = static_cast<int>(bitmap.GetImageHeight());
     // An undecodable picture has no pixels to draw from, and no count divides by 0.
@@ -79,6 +84,14 @@ base::Bytes MakeFadedImage(const base::Bytes& picture, std::optional<int> fadeWi
                            COLORREF colour, bool fadeRight, const std::string& pictureFile) {
     gdiplus::ImageWrapper source;
     if (!DecodeImage(source, picture, pictureFile)) {
+        return {};
+    }
+    return MakeFadedImage(source, fadeWidth, colour, fadeRight);
+}
+
+base::Bytes MakeFadedImage(const gdiplus::ImageWrapper& source, std::optional<int> fadeWidth,
+                           COLORREF colour, bool fadeRight) {
+    if (source.IsEmpty()) {
         return {};
     }
     const int width = static_cast<int>(source.GetImageWidth());

@@ -11,6 +11,8 @@
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
 
+#include "gdiplus/Images.h"
+
 namespace vendaxo::skin {
 namespace {
 
@@ -33,13 +35,16 @@ void TakeBackgroundImage(SkinRegistryEntry& entry, const base::Bytes& picture) {
     if (picture.empty()) {
         return;
     }
-    entry.baseColour = AverageImageColour(picture, kColourSamples);
+    // Decoded once for both the colour and the faded copy.
+    gdiplus::BitmapWrapper decoded;
+    decoded.CreateBitmapFromBytes(picture);
+    entry.baseColour = AverageImageColour(decoded, kColourSamples);
     switch (entry.imageMode) {
         case kFadedRightMode:
-            entry.backgroundImage = MakeFadedImage(picture, std::nullopt, entry.baseColour);
+            entry.backgroundImage = MakeFadedImage(decoded, std::nullopt, entry.baseColour);
             break;
         case kFadedLeftMode:
-            entry.backgroundImage = MakeFadedImage(picture, std::nullopt, entry.baseColour, false);
+            entry.backgroundImage = MakeFadedImage(decoded, std::nullopt, entry.baseColour, false);
             break;
         default:
             entry.backgroundImage = picture;

@@ -4,10 +4,12 @@
 // item until the new page is painted, against showing the same page in the
 // plain window), and the memory-DC pool and live GDI objects around 1,000
 // repaints and 100 navigation switches after a warm-up. Prints every goal with
-// "met" or "NOT met".
+// "met" or "NOT met". A start-up is one per process, so each side starts
+// several times and the median counts.
 //
-//     app_skin_benchmark            runs both children and prints the ratios
-//     app_skin_benchmark skinned    one child's figures (also "plain")
+//     app_skin_benchmark                    runs the children and prints the ratios
+//     app_skin_benchmark skinned            one child's figures (also "plain")
+//     app_skin_benchmark skinned-startup    one start-up (also "plain-startup")
 #include <windows.h>
 
 #include <algorithm>
@@ -29,7 +31,6 @@
 #include "app/Settings.h"
 #include "app/SkinObjects.h"
 #include "app/StartProgram.h"
-#include "base/KernelHandles.h"
 #include "forms/Program.h"
 #include "forms/Properties.h"
 #include "forms/SystemCommands.h"
@@ -38,6 +39,7 @@
 #include "skin/core/SkinRegistry.h"
 #include "skin/frame/ChildSkins.h"
 #include "tests/app/ScreenReading.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GdiObjectCount.h"
 #include "tests/support/ImportHook.h"
 
@@ -51,6 +53,8 @@ constexpr int kRepaints = 1000;
 constexpr int kSwitches = 100;
 constexpr int kNavigationPages = 4;
 constexpr int kTimedSwitches = 40;
+constexpr int kStartups = 7;
+constexpr const char* kStartupSuffix = "-startup";
 constexpr double kRepaintGoal = 2.5;
 constexpr double kStartupGoal = 1.3;
 constexpr double kSwitchGoal = 2.0;
@@ -202,13 +206,30 @@ Counts CountNow() {
     return {skin::memoryDcPool.size(), test::LiveGdiObjectCount()};
 }
 
-int RunWindow(bool skinned) {
+// The window loaded and painted; how long that took.
+HWND StartWindow(bool skinned, double& startupMs) {
     forms::testing::DisableBrowserControls();
     const Clock::time_point start = Clock::now();
     const HWND window = skinned ? app::LoadMainProgram() : LoadPlainWindow();
     app::test::MoveMouseAway();
     app::test::WaitUntilPainted();
-    const double startupMs = MillisecondsSince(start);
+    startupMs = MillisecondsSince(start);
+    return window;
+}
+
+int RunStartup(bool skinned) {
+    double startupMs = 0;
+    if (!StartWindow(skinned, startupMs)) {
+        return 1;
+    }
+    std::printf("startup_ms %.1f\n", startupMs);
+    std::fflush(stdout);
+    forms::EndProgram(0);
+}
+
+int RunWindow(bool skinned) {
+    double startupMs = 0;
+    const HWND window = StartWindow(skinned, startupMs);
     if (!window) {
         return 1;
     }
@@ -239,9 +260,9 @@ int RunWindow(bool skinned) {
     }
 
     std::printf(
-        "startup_ms %.1f\nrepaint_us %.1f\nswitch_ms %.2f\npool_before %zu\npool_after %zu\n"
+        "repaint_us %.1f\nswitch_ms %.2f\npool_before %zu\npool_after %zu\n"
         "gdi_before %d\ngdi_after %d\n",
-        startupMs, repaintUs, MedianOf(switches), before.pool, after.pool, before.gdiObjects,
+        repaintUs, MedianOf(switches), before.pool, after.pool, before.gdiObjects,
         after.gdiObjects);
     std::fflush(stdout);
     // Destroys the window and runs the end routine, as the program's end does.
@@ -249,42 +270,9 @@ int RunWindow(bool skinned) {
 }
 
 // The figures a child printed, by name; empty when it failed.
-std::map<std::string, double> RunChild(const char* mode) {
-    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-    HANDLE readEnd = nullptr;
-    HANDLE writeEnd = nullptr;
-    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) {
-        return {};
-    }
-    const base::UniqueKernelHandle reader(readEnd);
-    base::UniqueKernelHandle writer(writeEnd);
-    SetHandleInformation(reader.get(), HANDLE_FLAG_INHERIT, 0);
-    char self[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string command = "\"" + std::string(self) + "\" " + mode;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = writer.get();
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &process)) {
-        return {};
-    }
-    const base::UniqueKernelHandle child(process.hProcess);
-    const base::UniqueKernelHandle childThread(process.hThread);
-    writer.reset();
-    std::string output;
-    char buffer[512];
-    DWORD read = 0;
-    while (ReadFile(reader.get(), buffer, sizeof(buffer), &read, nullptr) && read > 0) {
-        output.append(buffer, read);
-    }
-    WaitForSingleObject(child.get(), 120000);
-    // The child ends with its window still open; its process end takes the window.
+std::map<std::string, double> RunChild(const std::string& mode) {
     std::map<std::string, double> figures;
-    std::istringstream lines(output);
+    std::istringstream lines(test::OutputOfThisProgram(mode));
     std::string name;
     double value = 0;
     while (lines >> name >> value) {
@@ -293,15 +281,48 @@ std::map<std::string, double> RunChild(const char* mode) {
     return figures;
 }
 
+// The median start-up of each side, the two started in turn so that a busy spell
+// of the machine falls on both; false when a child gave no figure.
+bool MeasureStartups(std::map<std::string, double>& plain, std::map<std::string, double>& skinned) {
+    std::vector<double> plainRuns;
+    std::vector<double> skinnedRuns;
+    for (int i = 0; i < kStartups; ++i) {
+        for (auto [mode, runs] : {std::pair{"plain", &plainRuns}, {"skinned", &skinnedRuns}}) {
+            const std::map<std::string, double> figures =
+                RunChild(std::string(mode) + kStartupSuffix);
+            if (!figures.count("startup_ms")) {
+                return false;
+            }
+            runs->push_back(figures.at("startup_ms"));
+        }
+    }
+    plain["startup_ms"] = MedianOf(plainRuns);
+    skinned["startup_ms"] = MedianOf(skinnedRuns);
+    for (auto [side, runs] : {std::pair{"plain", &plainRuns}, {"skinned", &skinnedRuns}}) {
+        std::sort(runs->begin(), runs->end());
+        std::printf("start-ups, %s:", side);
+        for (const double run : *runs) {
+            std::printf(" %.0f", run);
+        }
+        std::printf(" ms\n");
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1) {
-        return RunWindow(std::string(argv[1]) == "skinned");
+        const std::string mode = argv[1];
+        if (mode == std::string("plain") + kStartupSuffix ||
+            mode == std::string("skinned") + kStartupSuffix) {
+            return RunStartup(mode == std::string("skinned") + kStartupSuffix);
+        }
+        return RunWindow(mode == "skinned");
     }
-    const std::map<std::string, double> plain = RunChild("plain");
-    const std::map<std::string, double> skinned = RunChild("skinned");
-    if (plain.size() < 7 || skinned.size() < 11) {
+    std::map<std::string, double> plain = RunChild("plain");
+    std::map<std::string, double> skinned = RunChild("skinned");
+    if (plain.size() < 6 || skinned.size() < 10 || !MeasureStartups(plain, skinned)) {
         std::printf("a child gave no figures: run under an X server\n");
         return 1;
     }
@@ -314,7 +335,9 @@ int main(int argc, char** argv) {
     };
     printGoal("full repaint of the main window (every cache dirty, 1,000 runs)", "repaint_us", "us",
               kRepaintGoal);
-    printGoal("start-up to the first complete paint", "startup_ms", "ms", kStartupGoal);
+    const std::string startupTitle =
+        "start-up to the first complete paint (median of " + std::to_string(kStartups) + " each)";
+    printGoal(startupTitle.c_str(), "startup_ms", "ms", kStartupGoal);
     printGoal("navigation switch until the page is painted (median of 40)", "switch_ms", "ms",
               kSwitchGoal);
     std::printf(

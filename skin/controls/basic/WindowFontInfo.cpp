@@ -32,7 +32,9 @@ WindowFontInfo GetWindowFontInfo(HWND window) {
     if (!font) {
         return info;
     }
-    const base::WindowDc dc = base::WindowDc::OfClient(window);
+    // Any screen-compatible DC measures the font alike; a window's own DC costs the
+    // window manager a round trip.
+    const base::UniqueDc dc(CreateCompatibleDC(nullptr));
     gdiplus::FontWrapper gdiplusFont;
     gdiplusFont.CreateFontFromHfont(dc.get(), font);
     const float size = gdiplusFont.GetFontSize();

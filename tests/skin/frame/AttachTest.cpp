@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gdiplus/Images.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinRegistry.h"
 #include "skin/core/SkinState.h"
@@ -370,6 +371,25 @@ TEST_F(AttachTest, MakeFadedImageFadesTheRightAndBottomBands) {
     EXPECT_GE(PngPixel(left, 0, 20) >> 16 & 0xFF, 240u) << "faded at the left edge";
     EXPECT_EQ(PngPixel(left, 199, 20), 0xFF0000FFu);
     EXPECT_TRUE(MakeFadedImage({9, 9}, std::nullopt, 0).empty());
+}
+
+// Skinning decodes the background once for its colour and its faded copy: both read the
+// decoded picture as they read its bytes.
+TEST_F(AttachTest, DecodedPictureGivesWhatItsBytesGive) {
+    const base::Bytes picture =
+        DrawPng(200, 100, [](int x, int y) { return 0xFF000000u | ((x * 0x010203u) ^ (y << 8)); });
+    gdiplus::BitmapWrapper decoded;
+    ASSERT_TRUE(decoded.CreateBitmapFromBytes(picture));
+    for (const bool right : {true, false}) {
+        EXPECT_EQ(MakeFadedImage(decoded, std::nullopt, RGB(255, 0, 0), right),
+                  MakeFadedImage(picture, std::nullopt, RGB(255, 0, 0), right))
+            << (right ? "right" : "left");
+    }
+    gdiplus::BitmapWrapper solid;
+    ASSERT_TRUE(solid.CreateBitmapFromBytes(SolidPng(30, 20, 0xFF123456)));
+    EXPECT_EQ(AverageImageColour(solid, 2000), RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(AverageImageColour(solid, 0), 0u);
+    EXPECT_TRUE(MakeFadedImage(gdiplus::BitmapWrapper(), std::nullopt, 0).empty());
 }
 
 }  // namespace
