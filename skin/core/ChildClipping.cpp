@@ -136,6 +136,18 @@ bool IsTransparentWindow(HWND window) {
     return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
 }
 
+std::vector<HWND> RecordedTransparentChildren(const SkinRegistryEntry& entry, HWND parent) {
+    // Few are transparent, so the style is asked first.
+    std::vector<HWND> transparent;
+    ForEachRecordedWindow(entry, [&](HWND child) {
+        if (IsTransparentWindow(child) && GetParent(child) == parent &&
+            std::find(transparent.begin(), transparent.end(), child) == transparent.end()) {
+            transparent.push_back(child);
+        }
+    });
+    return transparent;
+}
+
 void ClipChildrenFromDc(HWND window, HDC dc) {
     const std::optional<ClipLimits> limits = ClipLimitsOf(window);
     ForEachVisibleChild(window, [&](HWND child) {
@@ -206,14 +218,13 @@ HDC ExcludeVisibleChildren(HWND window, HDC dc) {
     }
     // Transparent children show what lies under them: the cache keeps that, wherever the
     // system clips them.
-    ForEachRecordedWindow(*entry, [&](HWND child) {
+    for (const HWND child : RecordedTransparentChildren(*entry, window)) {
         RECT rect{};
-        if (GetParent(child) == window && IsTransparentWindow(child) &&
-            GetWindowRect(child, &rect)) {
+        if (GetWindowRect(child, &rect)) {
             const base::UniqueRegion transparent(CreateRectRgnIndirect(&rect));
             CombineRgn(covered.get(), covered.get(), transparent.get(), RGN_DIFF);
         }
-    });
+    }
     RECT onScreen{};
     GetWindowRect(window, &onScreen);
     const RECT inOwner = GetRectInSkinWindow(window);

@@ -3,12 +3,18 @@
 // Keeping a window's children out of what is copied onto it.
 
 #include "base/GdiObjects.h"
+#include "skin/core/SkinRecords.h"
 
 #include <windows.h>
+
+#include <vector>
 
 namespace vendaxo::skin {
 
 bool IsTransparentWindow(HWND window);
+// The transparent children of `parent` among the windows the entry's records name, each
+// once: found without a walk over the window manager.
+std::vector<HWND> RecordedTransparentChildren(const SkinRegistryEntry& entry, HWND parent);
 // Excludes the visible children from the DC's clip, their rectangles clamped to the
 // window's painted size.
 void ClipChildrenFromDc(HWND window, HDC dc);

@@ -7,14 +7,12 @@
 #include "skin/core/ChildClipping.h"
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/ControlTable.h"
-#include "skin/core/RecordedWindows.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinnedControlBase.h"
 #include "skin/core/Subclass.h"
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace vendaxo::skin {
@@ -138,16 +136,9 @@ void RefreshTransparentChildren(HWND window) {
         return;
     }
     // The owner's records name every skinned child, so no walk over the window's children
-    // is needed (under Wine each step of one is a round trip to the server). Few are
-    // transparent, so the style is asked first. Repainting runs the children's code: work
-    // from a copy.
-    std::vector<HWND> transparent;
-    ForEachRecordedWindow(*entry, [&](HWND child) {
-        if (IsTransparentWindow(child) && GetParent(child) == window &&
-            std::find(transparent.begin(), transparent.end(), child) == transparent.end()) {
-            transparent.push_back(child);
-        }
-    });
+    // is needed (under Wine each step of one is a round trip to the server). Repainting
+    // runs the children's code: work from a copy.
+    const std::vector<HWND> transparent = RecordedTransparentChildren(*entry, window);
     for (const HWND child : transparent) {
         InvalidateRect(child, nullptr, TRUE);
         UpdateWindow(child);
