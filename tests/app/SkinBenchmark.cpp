@@ -141,15 +141,21 @@ double MedianOf(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// FindWindowExA calls of the program's code: under Wine each is a round trip to the
-// server, which is what a walk over a window's children costs.
+// The walk steps of the program's code, FindWindowExA and GetWindow calls: under Wine
+// each is a round trip to the server, which is what a walk over windows costs.
 int walkSteps = 0;
 const test::ImportHook* findWindowHook = nullptr;
+const test::ImportHook* getWindowHook = nullptr;
 
 HWND WINAPI CountedFindWindowEx(HWND parent, HWND after, LPCSTR className, LPCSTR title) {
     ++walkSteps;
     return test::OriginalOf<decltype(&FindWindowExA)>(*findWindowHook)(parent, after, className,
                                                                        title);
+}
+
+HWND WINAPI CountedGetWindow(HWND window, UINT relation) {
+    ++walkSteps;
+    return test::OriginalOf<decltype(&GetWindow)>(*getWindowHook)(window, relation);
 }
 
 double MicrosecondsPer(int runs, const std::function<void()>& work) {
@@ -186,12 +192,16 @@ void PrintRepaintStages(HWND window) {
         UpdateWindow(window);
     });
     app::test::WaitUntilPainted();
-    const test::ImportHook hook("user32.dll", "FindWindowExA",
-                                reinterpret_cast<void*>(&CountedFindWindowEx));
-    findWindowHook = &hook;
+    const test::ImportHook findHook("user32.dll", "FindWindowExA",
+                                    reinterpret_cast<void*>(&CountedFindWindowEx));
+    const test::ImportHook getHook("user32.dll", "GetWindow",
+                                   reinterpret_cast<void*>(&CountedGetWindow));
+    findWindowHook = &findHook;
+    getWindowHook = &getHook;
     walkSteps = 0;
     FullRepaint(window, true);
     findWindowHook = nullptr;
+    getWindowHook = nullptr;
     std::printf(
         "stage_frame_us %.1f\nstage_children_us %.1f\nstage_panels_us %.1f\nwalk_steps %d\n",
         frameUs, childrenUs, panelsUs, walkSteps);
@@ -342,7 +352,8 @@ int main(int argc, char** argv) {
               kSwitchGoal);
     std::printf(
         "  skinned repaint stages: frame render %.1f us, children with every cache dirty "
-        "%.1f us, layered panels %.1f us; %.0f FindWindowExA calls per full repaint\n",
+        "%.1f us, layered panels %.1f us; %.0f walk steps (FindWindowExA, GetWindow) per full "
+        "repaint\n",
         skinned.at("stage_frame_us"), skinned.at("stage_children_us"),
         skinned.at("stage_panels_us"), skinned.at("walk_steps"));
     const bool poolSteady = skinned.at("pool_before") == skinned.at("pool_after");
