@@ -40,23 +40,31 @@ std::optional<ClipLimits> ClipLimitsOf(HWND window) {
     return std::nullopt;
 }
 
-// Whether the visible region the window manager gave `dc` is all of `expected` (in
-// screen coordinates).
-bool DcShowsAllOf(HDC dc, const RECT& expected) {
-    const base::UniqueRegion visible(CreateRectRgn(0, 0, 0, 0));
-    // SYSRGN comes in screen coordinates; 1 means a region was there to copy.
+// The visible region the window manager gave `dc`, in screen coordinates; none when it
+// cannot be read.
+base::UniqueRegion VisibleRegionOf(HDC dc) {
+    base::UniqueRegion visible(CreateRectRgn(0, 0, 0, 0));
+    // 1 means a region was there to copy.
     if (!dc || !visible || GetRandomRgn(dc, visible.get(), SYSRGN) != 1) {
-        return false;
+        return {};
     }
-    const base::UniqueRegion whole(CreateRectRgnIndirect(&expected));
-    return whole && EqualRgn(visible.get(), whole.get());
+    return visible;
 }
 
 // The same for a DC of the window asked for with `flags`: one request, where each step of
 // a walk over windows is one too, and dearer under Wine.
-bool VisibleRegionIs(HWND window, DWORD flags, const RECT& expected) {
+base::UniqueRegion VisibleRegionOf(HWND window, DWORD flags) {
     const base::WindowDc dc = base::WindowDc::Ex(window, nullptr, DCX_CACHE | flags);
-    return DcShowsAllOf(dc.get(), expected);
+    return VisibleRegionOf(dc.get());
+}
+
+bool RegionIsAllOf(const base::UniqueRegion& region, const RECT& expected) {
+    const base::UniqueRegion whole(CreateRectRgnIndirect(&expected));
+    return region && whole && EqualRgn(region.get(), whole.get());
+}
+
+bool VisibleRegionIs(HWND window, DWORD flags, const RECT& expected) {
+    return RegionIsAllOf(VisibleRegionOf(window, flags), expected);
 }
 
 RECT ClientRectOnScreen(HWND window) {
@@ -70,17 +78,6 @@ RECT ClientRectOnScreen(HWND window) {
 // that clips the children is all of it. A hidden window has none, and is walked.
 bool NoChildShows(HWND window) {
     return VisibleRegionIs(window, DCX_CLIPCHILDREN, ClientRectOnScreen(window));
-}
-
-// The visible region the window manager gives a DC of the window asked for with `flags`,
-// in screen coordinates; none when it cannot be read.
-base::UniqueRegion VisibleRegionOf(HWND window, DWORD flags) {
-    const base::WindowDc dc = base::WindowDc::Ex(window, nullptr, DCX_CACHE | flags);
-    base::UniqueRegion visible(CreateRectRgn(0, 0, 0, 0));
-    if (!dc || !visible || GetRandomRgn(dc.get(), visible.get(), SYSRGN) != 1) {
-        return {};
-    }
-    return visible;
 }
 
 // Where the window's visible children lie over its visible client area, in screen
@@ -169,7 +166,7 @@ void ClipChildrenFromDc(HWND window, HDC dc) {
 base::WindowDc ClipChildrenFromWindowDc(HWND window) {
     // Where no child shows, the system's own clip is the whole answer, in one request.
     base::WindowDc dc = ClientDcWithoutChildren(window);
-    if (DcShowsAllOf(dc.get(), ClientRectOnScreen(window))) {
+    if (RegionIsAllOf(VisibleRegionOf(dc.get()), ClientRectOnScreen(window))) {
         return dc;
     }
     dc.reset();
