@@ -58,6 +58,11 @@ base::UniqueRegion VisibleRegionOf(HWND window, DWORD flags) {
     return VisibleRegionOf(dc.get());
 }
 
+bool IsEmptyRegion(const base::UniqueRegion& region) {
+    RECT box{};
+    return GetRgnBox(region.get(), &box) == NULLREGION;
+}
+
 bool RegionIsAllOf(const base::UniqueRegion& region, const RECT& expected) {
     const base::UniqueRegion whole(CreateRectRgnIndirect(&expected));
     return region && whole && EqualRgn(region.get(), whole.get());
@@ -86,8 +91,7 @@ bool NoChildShows(HWND window) {
 base::UniqueRegion AreaOfVisibleChildren(HWND window) {
     base::UniqueRegion shown = VisibleRegionOf(window, 0);
     const base::UniqueRegion uncovered = VisibleRegionOf(window, DCX_CLIPCHILDREN);
-    RECT box{};
-    if (!shown || !uncovered || GetRgnBox(shown.get(), &box) == NULLREGION) {
+    if (!shown || !uncovered || IsEmptyRegion(shown)) {
         return {};
     }
     CombineRgn(shown.get(), shown.get(), uncovered.get(), RGN_DIFF);
@@ -209,8 +213,7 @@ HDC ExcludeVisibleChildren(HWND window, HDC dc) {
         });
         return dc;
     }
-    RECT box{};
-    if (GetRgnBox(covered.get(), &box) == NULLREGION) {
+    if (IsEmptyRegion(covered)) {
         return dc;
     }
     // Transparent children show what lies under them: the cache keeps that, wherever the
