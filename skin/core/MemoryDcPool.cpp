@@ -9,8 +9,10 @@
 namespace vendaxo::skin {
 namespace {
 
-constexpr std::size_t kMostSpareBitmaps = 16;
-constexpr std::size_t kMostSpareBytes = 4 << 20;
+// Enough for every picture a page of the main window paints (its faces are over 1 MiB
+// each): with fewer, a page switch finds its sizes gone and touches new memory for each.
+constexpr std::size_t kMostSpareBitmaps = 96;
+constexpr std::size_t kMostSpareBytes = 16 << 20;
 
 std::vector<MemoryDcRecord>::iterator FindRecord(HDC dc) {
     return std::find_if(memoryDcPool.begin(), memoryDcPool.end(),

@@ -9,6 +9,7 @@
 #include "base/UserObjects.h"
 #include "skin/core/MemoryDcPool.h"
 #include "skin/core/NinePartImage.h"
+#include "skin/core/PictureMemo.h"
 #include "skin/core/OneBasedList.h"
 #include "skin/core/TooltipWindow.h"
 
@@ -91,6 +92,7 @@ struct LabelItem {
     int fontSize = 0;
     int fontStyle = 0;
     int dirty = 0;
+    PictureMemo keptPicture;
 };
 
 struct ListControlItem {

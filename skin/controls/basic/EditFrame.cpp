@@ -7,6 +7,7 @@
 #include "skin/controls/basic/WindowStyleTests.h"
 #include "skin/core/BackgroundComposition.h"
 #include "skin/core/ChildClipping.h"
+#include "skin/core/EdgeBands.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/WindowRects.h"
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int kScrollBarAllowance = 17;
 constexpr COLORREF kMagenta = 0xFF00FF;
 constexpr COLORREF kWhite = 0xFFFFFF;
+// The outlines lie on the two outermost rows; a band of three holds them with a row to spare.
+constexpr int kFrameBand = 3;
 
 int FloorHalf(int value) {
     return value >= 0 ? value / 2 : -((-value + 1) / 2);
@@ -38,13 +41,6 @@ void ExcludeScrollBar(HDC dc, HWND window, LONG objectId, const RECT& windowRect
     ExcludeClipRect(dc, info.rcScrollBar.left - windowRect.left,
                     info.rcScrollBar.top - windowRect.top, info.rcScrollBar.right - windowRect.left,
                     info.rcScrollBar.bottom - windowRect.top);
-}
-
-void SetClipToBox(paint::GraphicsWrapper& g, const RECT& box,
-                  int combine = Gdiplus::CombineModeReplace) {
-    g.SetClipRect(static_cast<float>(box.left), static_cast<float>(box.top),
-                  static_cast<float>(box.right - box.left),
-                  static_cast<float>(box.bottom - box.top), combine);
 }
 
 // A solid fill of an opaque canvas through GDI: GDI+ clears a clipped area pixel by
@@ -92,8 +88,7 @@ void TransparentBlitToCache(HWND window, HDC sourceDc, COLORREF keyColour, bool 
     SelectClipRgn(cache, nullptr);
 }
 
-void PaintEditFrame(HWND edit, std::optional<int> focused, std::optional<int> hovered,
-                    gdiplus::GraphicsWrapper& g) {
+void PaintEditFrame(HWND edit, std::optional<int> focused, std::optional<int> hovered, HDC dc) {
     if (FindSkinWindowIndex(edit) == 0) {
         return;
     }
@@ -104,20 +99,23 @@ void PaintEditFrame(HWND edit, std::optional<int> focused, std::optional<int> ho
     const SIZE size = WindowSizeOf(edit);
     const float w = static_cast<float>(size.cx);
     const float h = static_cast<float>(size.cy);
-    const auto outline = [&](float x, float y, float width, float height, Argb colour) {
-        gdiplus::PenWrapper pen;
-        pen.CreatePen1(colour, 1);
-        g.DrawRectangle(pen, x, y, width, height);
-    };
-    if (hovered.value_or(0) && GetBorderKind(edit) == kEdgeBorder) {
-        outline(0, 0, w - 1, h - 1, White(60));
-        outline(0, 0, w - 1, h - 1, RgbToArgb(themeColour, 90));
-        outline(1, 1, w - 3, h - 3, RgbToArgb(themeColour, 180));
-    } else if (*focused) {
-        outline(0, 0, w - 1, h - 1, RgbToArgb(themeColour, 180));
-    } else {
-        outline(0, 0, w - 1, h - 1, Black(80));
-    }
+    const bool hot = hovered.value_or(0) && GetBorderKind(edit) == kEdgeBorder;
+    DrawInEdgeBands(dc, {0, 0, size.cx, size.cy}, kFrameBand, [&](gdiplus::GraphicsWrapper& g) {
+        const auto outline = [&](float x, float y, float width, float height, Argb colour) {
+            gdiplus::PenWrapper pen;
+            pen.CreatePen1(colour, 1);
+            g.DrawRectangle(pen, x, y, width, height);
+        };
+        if (hot) {
+            outline(0, 0, w - 1, h - 1, White(60));
+            outline(0, 0, w - 1, h - 1, RgbToArgb(themeColour, 90));
+            outline(1, 1, w - 3, h - 3, RgbToArgb(themeColour, 180));
+        } else if (*focused) {
+            outline(0, 0, w - 1, h - 1, RgbToArgb(themeColour, 180));
+        } else {
+            outline(0, 0, w - 1, h - 1, Black(80));
+        }
+    });
 }
 
 void PaintEditBorder(HWND edit, std::optional<int> focused, std::optional<int> hovered) {
@@ -131,14 +129,12 @@ void PaintEditBorder(HWND edit, std::optional<int> focused, std::optional<int> h
     if (!canvas) {
         return;
     }
-    paint::GraphicsWrapper& g = canvas.graphics();
+    canvas.EndDrawing();
     // The ring outside the client area turns white, with the frame on it. The client
     // area turns white too, unseen: it goes magenta before the cache takes the picture.
     FillSolid(canvas.dc(), {0, 0, size.cx, size.cy}, kWhite);
-    SetClipToBox(g, {0, 0, size.cx, size.cy});
-    SetClipToBox(g, client, Gdiplus::CombineModeXor);
     if (GetBorderKind(edit) != kNoBorder) {
-        PaintEditFrame(edit, focused, hovered.value_or(0), g);
+        PaintEditFrame(edit, focused, hovered.value_or(0), canvas.dc());
     }
 
     // Only the ring reaches the screen: the client area and the scroll bars (under their
@@ -153,11 +149,9 @@ void PaintEditBorder(HWND edit, std::optional<int> focused, std::optional<int> h
     if (HasHScroll(edit)) {
         ExcludeScrollBar(windowDc.get(), edit, OBJID_HSCROLL, windowRect);
     }
-    g.Flush();
     BitBlt(windowDc.get(), 0, 0, size.cx, size.cy, canvas.dc(), 0, 0, SRCCOPY);
 
     // Into the cache goes the ring alone: the client area is keyed out.
-    canvas.EndDrawing();
     FillSolid(canvas.dc(), client, kMagenta);
     TransparentBlitToCache(edit, canvas.dc(), kMagenta);
 }

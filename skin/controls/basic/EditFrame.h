@@ -8,10 +8,6 @@
 
 #include <optional>
 
-namespace vendaxo::gdiplus {
-class GraphicsWrapper;
-}
-
 namespace vendaxo::skin {
 
 enum BorderKind { kNoBorder = 0, kPlainBorder = 1, kEdgeBorder = 2 };
@@ -29,10 +25,10 @@ RECT GetNonClientInsets(HWND window);
 // asked, else Hw_FuID, else Hw_lbID (a registered window is its own owner).
 void TransparentBlitToCache(HWND window, HDC sourceDc, COLORREF keyColour, bool useKjFuId = false);
 
-// The outlines of an edit's frame. Omitted states: focus from the edit's record (0
-// without one), not hovered. Nothing for an edit outside every skinned window.
-void PaintEditFrame(HWND edit, std::optional<int> focused, std::optional<int> hovered,
-                    gdiplus::GraphicsWrapper& graphics);
+// The outlines of an edit's frame, drawn along the edges of `dc`, which is the edit's
+// size. Omitted states: focus from the edit's record (0 without one), not hovered.
+// Nothing for an edit outside every skinned window.
+void PaintEditFrame(HWND edit, std::optional<int> focused, std::optional<int> hovered, HDC dc);
 // Paints the ring outside the client area onto the edit and into the owner's cache.
 void PaintEditBorder(HWND edit, std::optional<int> focused = std::nullopt,
                      std::optional<int> hovered = std::nullopt);

@@ -7,6 +7,7 @@
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/ChildClipping.h"
 #include "skin/core/GlowText.h"
+#include "skin/core/PictureMemo.h"
 #include "skin/core/Subclass.h"
 
 #include "base/GdiObjects.h"
@@ -64,6 +65,18 @@ void DrawLabelText(paint::GraphicsWrapper& g, const LabelItem& item, const std::
         g, text,
         {item.fontName, static_cast<float>(item.fontSize), item.fontStyle, Gdiplus::UnitWorld},
         RgbToArgb(item.textColour), box, layout);
+}
+
+// Everything of the label's record and text that its picture is drawn from.
+std::string LooksOf(const LabelItem& item, const std::string& shown) {
+    std::string looks = std::to_string(item.alignment) + ' ' + std::to_string(item.lineAlignment) +
+                        ' ' + std::to_string(item.wrap) + ' ' + std::to_string(item.textColour) +
+                        ' ' + std::to_string(item.glowEnabled) + ' ' +
+                        std::to_string(item.glowColour) + ' ' + std::to_string(item.fontSize) +
+                        ' ' + std::to_string(item.fontStyle) + ' ' + item.fontName;
+    looks += '\0';
+    looks += shown;
+    return looks;
 }
 
 // The text is drawn before the label's own procedure stores it.
@@ -162,15 +175,19 @@ void PaintLabel(HWND label, const std::optional<std::string>& text) {
         return;
     }
     const std::string shown = text ? *text : ReadControlText(label);
-    const LabelItem* item = LabelItemOf(label);
+    LabelItem* item = LabelItemOf(label);
     RECT client{};
     GetClientRect(label, &client);
     ControlCanvas canvas(label, client);
     if (!item || !canvas) {
         return;
     }
-    DrawLabelText(canvas.graphics(), *item, shown,
-                  MakeRectF(-2, 0, client.right + 8.0f, static_cast<float>(client.bottom)));
+    const std::string looks = LooksOf(*item, shown);
+    if (!RecallPicture(canvas.dc(), item->keptPicture, looks)) {
+        DrawLabelText(canvas.graphics(), *item, shown,
+                      MakeRectF(-2, 0, client.right + 8.0f, static_cast<float>(client.bottom)));
+        KeepPicture(canvas.dc(), item->keptPicture, looks);
+    }
     canvas.CopyToCache();
     const base::WindowDc windowDc = ClipChildrenFromWindowDc(label);
     canvas.CopyTo(windowDc.get());

@@ -14,6 +14,7 @@
 #include "skin/core/BackgroundComposition.h"
 #include "skin/core/ChildClipping.h"
 #include "skin/core/MemoryDcPool.h"
+#include "skin/core/PictureMemo.h"
 #include "skin/core/WindowProps.h"
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/WindowRects.h"
@@ -221,12 +222,19 @@ TEST(MemoryDcPool, AReleasedBitmapServesTheNextDcOfItsSizeClearedToZero) {
         const PooledMemoryDc other = CreateMemoryDcForRect({0, 0, 31, 10});
         EXPECT_NE(GetCurrentObject(other.get(), OBJ_BITMAP), first);
     }
-    // At most sixteen are kept, the latest ones.
-    for (int width = 1; width <= 20; ++width) {
+    // At most 96 are kept, the latest ones.
+    for (int width = 1; width <= 100; ++width) {
         static_cast<void>(CreateMemoryDcForRect({0, 0, width, 4}));
     }
-    EXPECT_EQ(spareBitmaps.size(), 16u);
-    EXPECT_EQ(spareBitmaps.back().width, 20);
+    EXPECT_EQ(spareBitmaps.size(), 96u);
+    EXPECT_EQ(spareBitmaps.front().width, 5);
+    EXPECT_EQ(spareBitmaps.back().width, 100);
+    // And at most 16 MiB of them: large ones push the oldest out.
+    for (int round = 0; round < 5; ++round) {
+        static_cast<void>(CreateMemoryDcForRect({0, 0, 1000, 1000 + round}));
+    }
+    EXPECT_EQ(spareBitmaps.size(), 4u);
+    EXPECT_EQ(spareBitmaps.front().height, 1001);
     // A bitmap the caller registered is the caller's kind of bitmap: deleted, not kept.
     const HDC registered = CreateCompatibleDC(nullptr);
     const HBITMAP own = CreateDib32(8, 8).release();
@@ -238,6 +246,34 @@ TEST(MemoryDcPool, AReleasedBitmapServesTheNextDcOfItsSizeClearedToZero) {
     EXPECT_TRUE(spareBitmaps.empty());
     EXPECT_EQ(LiveGdiObjectCount(), objectsBefore);
     CreateSkinGlobals();
+}
+
+TEST(PictureMemo, RecallsTheKeptPictureOnlyOverTheSameBackgroundWithTheSameLooks) {
+    SkinGlobalsScope globals;
+    const PooledMemoryDc dc = CreateMemoryDcForRect({0, 0, 6, 4});
+    const auto fill = [&](COLORREF colour) { FillDc(dc.get(), 6, 4, colour); };
+    const auto draw = [&] { SetPixelV(dc.get(), 2, 1, RGB(0, 0, 0)); };
+    PictureMemo memo;
+    fill(RGB(10, 20, 30));
+    ASSERT_FALSE(RecallPicture(dc.get(), memo, "a"));
+    draw();
+    KeepPicture(dc.get(), memo, "a");
+
+    fill(RGB(10, 20, 30));
+    EXPECT_TRUE(RecallPicture(dc.get(), memo, "a"));
+    EXPECT_EQ(PixelAt(dc.get(), 2, 1), 0u);
+    EXPECT_EQ(PixelAt(dc.get(), 3, 1), RGB(10, 20, 30));
+
+    fill(RGB(10, 20, 30));
+    EXPECT_FALSE(RecallPicture(dc.get(), memo, "b")) << "other looks";
+    EXPECT_EQ(PixelAt(dc.get(), 2, 1), RGB(10, 20, 30)) << "a miss leaves the background";
+    fill(RGB(10, 20, 30));
+    SetPixelV(dc.get(), 5, 3, RGB(10, 20, 31));
+    EXPECT_FALSE(RecallPicture(dc.get(), memo, "a")) << "one pixel of the background differs";
+
+    const base::UniqueDc plain(CreateCompatibleDC(nullptr));
+    EXPECT_FALSE(RecallPicture(plain.get(), memo, "a")) << "no DIB section to read";
+    EXPECT_TRUE(memo.picture.empty());
 }
 
 TEST(MemoryDcPool, ADcThatCannotBeMadeRegistersNothing) {

@@ -459,6 +459,45 @@ TEST_F(LabelPaintTest, DirtyLabelsDrawAnewCleanOnesComeFromTheCache) {
     EXPECT_EQ(host_->CacheAt(110, 15), kFrameColour);
 }
 
+// A label shown again over the same background takes back the picture it drew; over
+// another background, or with another text, it draws again.
+TEST_F(LabelPaintTest, AShownAgainLabelLooksAsDrawnAndFollowsItsBackgroundAndText) {
+    const HWND label = AddLabel("WWWW", 10, 10);
+    SkinLabel(label);
+    const auto picture = [&] {
+        std::vector<COLORREF> pixels;
+        for (int y = 10; y < 30; ++y) {
+            for (int x = 10; x < 130; ++x) {
+                pixels.push_back(host_->CacheAt(x, y));
+            }
+        }
+        return pixels;
+    };
+    PaintLabel(label);
+    const std::vector<COLORREF> drawn = picture();
+    const RECT ink = BoundsOf(host_->cacheDc(), Area(10, 10), &IsDark);
+    ASSERT_FALSE(IsRectEmpty(&ink));
+    host_->FillCache(kCacheMarker);
+    PaintLabel(label);
+    EXPECT_EQ(picture(), drawn);
+
+    constexpr COLORREF kOther = RGB(200, 220, 30);
+    {
+        const base::UniqueBrush brush(CreateSolidBrush(kOther));
+        const RECT all{0, 0, 640, 420};
+        FillRect(host_->entry().frameDc.get(), &all, brush.get());
+    }
+    PaintLabel(label);
+    EXPECT_EQ(host_->CacheAt(125, 12), kOther);
+    const RECT onOther = BoundsOf(host_->cacheDc(), Area(10, 10), &IsDark);
+    EXPECT_TRUE(EqualRect(&onOther, &ink)) << "the same text over the new background";
+
+    SendMessageA(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("W"));
+    PaintLabel(label);
+    const RECT shorter = BoundsOf(host_->cacheDc(), Area(10, 10), &IsDark);
+    EXPECT_LT(shorter.right, ink.right);
+}
+
 TEST_F(LabelPaintTest, AGivenBlackGlowIsDrawn) {
     const HWND plain = AddLabel("WWWW", 10, 10);
     const HWND glowing = AddLabel("WWWW", 10, 40);
