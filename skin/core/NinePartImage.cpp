@@ -134,6 +134,8 @@ std::uint32_t NinePartImage::Split(const base::Bytes& picture, PartList& parts) 
 bool NinePartImage::Load(const base::Bytes& state1, const base::Bytes& state2,
                          const base::Bytes& state3, const base::Bytes& state4, int option1,
                          int option2) {
+    static std::uint64_t loads = 0;
+    loadNumber_ = ++loads;
     loaded_ = false;
     for (PartList& parts : parts_) {
         parts.clear();

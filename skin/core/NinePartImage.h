@@ -42,6 +42,9 @@ public:
               const base::Bytes& state3 = {}, const base::Bytes& state4 = {}, int option1 = 10,
               int option2 = 3);
     bool IsLoaded() const { return loaded_; }
+    // Which load put the present pictures in, unique in the process (0 before any): a
+    // picture kept from drawing them names them by it.
+    std::uint64_t LoadNumber() const { return loadNumber_; }
     int GetOption1() const { return option1_; }
     int GetOption2() const { return option2_; }
     // `state` counts from 1.
@@ -65,6 +68,7 @@ public:
 
 private:
     bool loaded_ = false;
+    std::uint64_t loadNumber_ = 0;
     int option1_ = 0;
     int option2_ = 0;
     std::array<PartList, kStateCount> parts_{};

@@ -13,6 +13,29 @@
 
 namespace vendaxo::skin {
 
+// A looks text built from numbers and texts, each closed by a separator, and a text by
+// its length too, so that no two different lists give the same text.
+class Looks {
+public:
+    Looks& Add(long long number) {
+        text_ += std::to_string(number);
+        text_ += ';';
+        return *this;
+    }
+    Looks& Add(const std::string& text) {
+        Add(static_cast<long long>(text.size()));
+        text_ += text;
+        return *this;
+    }
+    Looks& Add(const std::vector<BYTE>& bytes) {
+        return Add(std::string(bytes.begin(), bytes.end()));
+    }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
 struct PictureMemo {
     std::string looks;
     std::vector<BYTE> background;

@@ -61,6 +61,7 @@ struct ButtonItem {
     // An owner-drawn push button has no default type of its own: whether the dialog made
     // it its default button, so that it answers WM_GETDLGCODE as a push button would.
     int defaultButton = 0;
+    PictureMemo keptPicture;
 };
 
 struct EditItem {

@@ -3,6 +3,8 @@
 #include "skin/controls/basic/ControlCanvas.h"
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/PushButtonPainters.h"
+#include "skin/core/PictureMemo.h"
+#include "skin/core/SkinState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,6 +197,43 @@ void DrawCaption(paint::GraphicsWrapper& g, HWND window, const FaceBox& b, const
     }
 }
 
+// Everything of the button that its picture is drawn from, besides its background.
+std::string LooksOf(const ButtonItem& item, int state, const RECT& rect, COLORREF captionColour) {
+    return Looks()
+        .Add(state)
+        .Add(rect.left)
+        .Add(rect.top)
+        .Add(rect.right)
+        .Add(rect.bottom)
+        .Add(captionColour)
+        .Add(themeColour)
+        .Add(item.horizontalLayout)
+        .Add(item.framed)
+        .Add(item.glowColour)
+        .Add(item.fontName)
+        .Add(item.fontSize)
+        .Add(item.fontStyle)
+        .Add(item.caption)
+        .Add(item.image)
+        .Add(item.hasNinePartImage ? static_cast<long long>(item.ninePartImage.LoadNumber()) : -1)
+        .text();
+}
+
+void DrawButton(paint::GraphicsWrapper& g, HWND window, int state, const RECT& rect,
+                ButtonItem& item) {
+    const FaceBox b = FaceBoxOf(rect);
+    std::optional<NinePartFace> nine;
+    if (item.hasNinePartImage) {
+        nine = PrepareNinePartFace(item.ninePartImage, b);
+        if (item.framed) {
+            FillGradient(g, InsetPath(b, *nine),
+                         Vertical(b.x, b.y, b.y + b.h, White(100), Black(10)));
+        }
+    }
+    DrawFace(g, b, state, item, nine ? &*nine : nullptr);
+    DrawCaption(g, window, b, item);
+}
+
 }  // namespace
 
 void PaintGradientButton(HWND window, HDC dc, int state, const RECT& rect) {
@@ -206,18 +245,12 @@ void PaintGradientButton(HWND window, HDC dc, int state, const RECT& rect) {
     if (!canvas) {
         return;
     }
-    paint::GraphicsWrapper& g = canvas.graphics();
-    const FaceBox b = FaceBoxOf(rect);
-    std::optional<NinePartFace> nine;
-    if (item->hasNinePartImage) {
-        nine = PrepareNinePartFace(item->ninePartImage, b);
-        if (item->framed) {
-            FillGradient(g, InsetPath(b, *nine),
-                         Vertical(b.x, b.y, b.y + b.h, White(100), Black(10)));
-        }
+    const std::string looks = LooksOf(*item, state, rect, CaptionColourOf(window));
+    if (!RecallPicture(canvas.dc(), item->keptPicture, looks)) {
+        DrawButton(canvas.graphics(), window, state, rect, *item);
+        canvas.EndDrawing();
+        KeepPicture(canvas.dc(), item->keptPicture, looks);
     }
-    DrawFace(g, b, state, *item, nine ? &*nine : nullptr);
-    DrawCaption(g, window, b, *item);
     canvas.CopyToCache();
     canvas.CopyTo(dc);
 }

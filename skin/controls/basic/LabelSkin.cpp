@@ -69,14 +69,18 @@ void DrawLabelText(paint::GraphicsWrapper& g, const LabelItem& item, const std::
 
 // Everything of the label's record and text that its picture is drawn from.
 std::string LooksOf(const LabelItem& item, const std::string& shown) {
-    std::string looks = std::to_string(item.alignment) + ' ' + std::to_string(item.lineAlignment) +
-                        ' ' + std::to_string(item.wrap) + ' ' + std::to_string(item.textColour) +
-                        ' ' + std::to_string(item.glowEnabled) + ' ' +
-                        std::to_string(item.glowColour) + ' ' + std::to_string(item.fontSize) +
-                        ' ' + std::to_string(item.fontStyle) + ' ' + item.fontName;
-    looks += '\0';
-    looks += shown;
-    return looks;
+    return Looks()
+        .Add(item.alignment)
+        .Add(item.lineAlignment)
+        .Add(item.wrap)
+        .Add(item.textColour)
+        .Add(item.glowEnabled)
+        .Add(item.glowColour)
+        .Add(item.fontSize)
+        .Add(item.fontStyle)
+        .Add(item.fontName)
+        .Add(shown)
+        .text();
 }
 
 // The text is drawn before the label's own procedure stores it.
@@ -186,6 +190,7 @@ void PaintLabel(HWND label, const std::optional<std::string>& text) {
     if (!RecallPicture(canvas.dc(), item->keptPicture, looks)) {
         DrawLabelText(canvas.graphics(), *item, shown,
                       MakeRectF(-2, 0, client.right + 8.0f, static_cast<float>(client.bottom)));
+        canvas.EndDrawing();
         KeepPicture(canvas.dc(), item->keptPicture, looks);
     }
     canvas.CopyToCache();

@@ -3,6 +3,8 @@
 #include "skin/controls/basic/ControlCanvas.h"
 #include "skin/controls/basic/ControlRecords.h"
 #include "skin/controls/basic/ToggleButtonPainters.h"
+#include "skin/core/PictureMemo.h"
+#include "skin/core/SkinState.h"
 
 namespace vendaxo::skin {
 namespace {
@@ -29,10 +31,32 @@ ToggleFace ReadToggleFace(HWND window, int state, const RECT& client) {
     return face;
 }
 
-// Composes the control's background, draws the face over it and copies the result
-// into the owner's cache and onto the control.
+// Everything the face is drawn from, besides the background; `drawing` names the way
+// it is drawn.
+std::string LooksOf(const ToggleFace& face, const Looks& drawing) {
+    return Looks(drawing)
+        .Add(themeColour)
+        .Add(face.left)
+        .Add(face.top)
+        .Add(face.width)
+        .Add(face.height)
+        .Add(face.caption)
+        .Add(face.fontName)
+        .Add(face.fontSize)
+        .Add(face.fontStyle)
+        .Add(face.textColour)
+        .Add(face.checked)
+        .Add(face.hot)
+        .Add(face.pressed)
+        .Add(face.disabled)
+        .text();
+}
+
+// Composes the control's background, draws the face over it (or takes back the picture
+// drawn over the same background) and copies the result into the owner's cache and onto
+// the control.
 template <typename Draw>
-void PaintToggle(HWND window, int state, Draw draw) {
+void PaintToggle(HWND window, int state, const Looks& drawing, Draw draw) {
     if (!ButtonItemOf(window)) {
         return;
     }
@@ -40,10 +64,16 @@ void PaintToggle(HWND window, int state, Draw draw) {
     GetClientRect(window, &client);
     const ToggleFace face = ReadToggleFace(window, state, client);
     ControlCanvas canvas(window, client);
-    if (!canvas) {
+    ButtonItem* item = ButtonItemOf(window);
+    if (!canvas || !item) {
         return;
     }
-    draw(canvas.graphics(), face);
+    const std::string looks = LooksOf(face, drawing);
+    if (!RecallPicture(canvas.dc(), item->keptPicture, looks)) {
+        draw(canvas.graphics(), face);
+        canvas.EndDrawing();
+        KeepPicture(canvas.dc(), item->keptPicture, looks);
+    }
     canvas.FinishOnWindow();
 }
 
@@ -61,14 +91,16 @@ RECT ToggleClip(const ToggleFace& face, RECT* clip) {
 }
 
 void PaintRadioButton(HWND window, int state) {
-    PaintToggle(window, state, [](paint::GraphicsWrapper& g, const ToggleFace& face) {
-        DrawRadioButton(g, face);
-    });
+    PaintToggle(
+        window, state, Looks().Add("radio"),
+        [](paint::GraphicsWrapper& g, const ToggleFace& face) { DrawRadioButton(g, face); });
 }
 
 void PaintCheckBox(HWND window, int state, ToggleAnimation animation) {
     const bool toggleLook = ReadNumberProp(window, prop::kXzkDhxg) != 0;
-    PaintToggle(window, state, [&](paint::GraphicsWrapper& g, const ToggleFace& face) {
+    const Looks drawing =
+        Looks().Add("check box").Add(toggleLook).Add(animation.animating).Add(animation.frame);
+    PaintToggle(window, state, drawing, [&](paint::GraphicsWrapper& g, const ToggleFace& face) {
         if (toggleLook) {
             DrawToggleCheckBox(g, face, animation);
         } else {

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "base/GdiObjects.h"
+#include "skin/controls/basic/ApplicationButtons.h"
 #include "skin/controls/basic/BackgroundBitmaps.h"
+#include "skin/controls/basic/ButtonStates.h"
+#include "skin/controls/basic/PushButtonPainters.h"
+#include "skin/controls/basic/ToggleButtonPainters.h"
 #include "skin/controls/basic/BasicRegistrations.h"
 #include "skin/controls/basic/ComboSkin.h"
 #include "skin/controls/basic/ControlRecords.h"
@@ -496,6 +500,49 @@ TEST_F(LabelPaintTest, AShownAgainLabelLooksAsDrawnAndFollowsItsBackgroundAndTex
     PaintLabel(label);
     const RECT shorter = BoundsOf(host_->cacheDc(), Area(10, 10), &IsDark);
     EXPECT_LT(shorter.right, ink.right);
+}
+
+// Buttons too take back the picture drawn over the same background in the same state.
+TEST_F(ControlPaintTest, AButtonPaintedAgainLooksAsDrawnAndFollowsItsBackgroundAndState) {
+    const HWND gradient = host_->AddChild("BUTTON", BS_PUSHBUTTON, 10, 10, 80, 30, "WW");
+    const HWND radio = host_->AddChild("BUTTON", BS_AUTORADIOBUTTON, 10, 50, 80, 20, "WW");
+    SkinCheckBoxesAndRadios(host_->index(), host_->hwnd());
+    SkinPushButton(gradient, {}, 1, {}, 0, kNoGlowColour, 0);
+    const RECT button{0, 0, 80, 30};
+    const auto paintBoth = [&](int state) {
+        PaintGradientButton(gradient, base::WindowDc::OfClient(gradient).get(), state, button);
+        PaintRadioButton(radio, state);
+    };
+    const auto picture = [&] {
+        std::vector<COLORREF> pixels;
+        for (int y = 10; y < 70; ++y) {
+            for (int x = 10; x < 90; ++x) {
+                pixels.push_back(host_->CacheAt(x, y));
+            }
+        }
+        return pixels;
+    };
+    paintBoth(0);
+    const std::vector<COLORREF> drawn = picture();
+    host_->FillCache(kCacheMarker);
+    paintBoth(0);
+    EXPECT_EQ(picture(), drawn);
+
+    paintBoth(kHotState);
+    const std::vector<COLORREF> hot = picture();
+    EXPECT_NE(hot, drawn);
+    paintBoth(0);
+    EXPECT_EQ(picture(), drawn) << "back from the hot look";
+
+    constexpr COLORREF kOther = RGB(200, 220, 30);
+    {
+        const base::UniqueBrush brush(CreateSolidBrush(kOther));
+        const RECT all{0, 0, 640, 420};
+        FillRect(host_->entry().frameDc.get(), &all, brush.get());
+    }
+    paintBoth(0);
+    EXPECT_EQ(host_->CacheAt(85, 25), kOther) << "beside the gradient button's caption";
+    EXPECT_EQ(host_->CacheAt(85, 60), kOther) << "beside the radio button's caption";
 }
 
 TEST_F(LabelPaintTest, AGivenBlackGlowIsDrawn) {
