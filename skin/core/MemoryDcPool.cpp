@@ -147,6 +147,12 @@ PooledMemoryDc CreateMemoryDcForRect(const RECT& rect) {
     return PooledMemoryDc(handle);
 }
 
+bool HoldsPoolBitmap(HDC dc) {
+    const auto record = FindRecord(dc);
+    return record != memoryDcPool.end() && record->poolBitmap &&
+           GetCurrentObject(dc, OBJ_BITMAP) == record->bitmap.get();
+}
+
 bool ReleaseMemoryDc(HDC dc) {
     if (dc == nullptr) {
         return false;

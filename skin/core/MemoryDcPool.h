@@ -50,6 +50,8 @@ struct SpareBitmap {
 void RegisterMemoryDc(HDC dc, HBITMAP bitmap, HGDIOBJ previousObject);
 // False for 0 and for a DC that is not in the pool (which is then left alone).
 bool ReleaseMemoryDc(HDC dc);
+// Whether `dc` is a pool DC with the bottom-up DIB the pool made for it selected.
+bool HoldsPoolBitmap(HDC dc);
 
 // Owns a pool DC and releases it, unless it was handed on.
 class PooledMemoryDc {

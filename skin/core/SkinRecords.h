@@ -69,6 +69,9 @@ struct EditItem {
     WNDPROC previousProc = nullptr;
     int focused = 0;
     int pressed = 0;
+    // Set while the edit's own procedure paints, right after the skin painted the ring:
+    // the non-client paint its BeginPaint sends would paint the same ring again.
+    int ringFresh = 0;
     HWND verticalOverlay = nullptr;
     HWND horizontalOverlay = nullptr;
     ScrollBarParts verticalParts;
@@ -79,6 +82,9 @@ struct ComboItem {
     HWND window = nullptr;
     WNDPROC previousProc = nullptr;
     int focused = 0;
+    // Set while WM_PAINT begins: it paints the whole combo box once BeginPaint is done,
+    // so the non-client paint BeginPaint sends need not.
+    int beginningPaint = 0;
 };
 
 struct LabelItem {

@@ -21,6 +21,19 @@ void Repaint(HWND combo, int hover = 0, std::optional<int> focus = std::nullopt)
     }
 }
 
+void MarkBeginningPaint(HWND combo, int beginning) {
+    if (ComboItem* item = ComboItemOf(combo)) {
+        item->beginningPaint = beginning;
+    }
+}
+
+void OnPaint(HWND combo) {
+    MarkBeginningPaint(combo, 1);
+    const base::PaintDc validation(combo);
+    MarkBeginningPaint(combo, 0);
+    Repaint(combo);
+}
+
 bool HasEditChild(HWND combo) {
     return FindWindowExA(combo, nullptr, "Edit", nullptr) != nullptr;
 }
@@ -89,11 +102,9 @@ LRESULT CALLBACK ComboProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         case WM_ERASEBKGND:
             SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
             return 1;
-        case WM_PAINT: {
-            const base::PaintDc validation(window);
-            Repaint(window);
+        case WM_PAINT:
+            OnPaint(window);
             return 0;
-        }
         case WM_SETFOCUS:
             item->focused = 1;
             Repaint(window, 0, 1);
@@ -103,7 +114,9 @@ LRESULT CALLBACK ComboProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         case WM_SETTEXT:
             return OnSetText(window, wParam, lParam);
         case WM_NCPAINT:
-            Repaint(window);
+            if (!item->beginningPaint) {
+                Repaint(window);
+            }
             return DefWindowProcA(window, WM_NCPAINT, kWholeWindowRegion, lParam);
         case CB_RESETCONTENT:
             PassOn(window, message, wParam, lParam);

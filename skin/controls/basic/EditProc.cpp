@@ -88,9 +88,17 @@ void OnMouseLeave(HWND edit) {
     PaintEditBorder(edit, EditItemOf(edit)->focused, 0);
 }
 
+void MarkRingFresh(HWND edit, int fresh) {
+    if (EditItem* item = EditItemOf(edit)) {
+        item->ringFresh = fresh;
+    }
+}
+
 LRESULT OnPaint(HWND edit, WPARAM wParam, LPARAM lParam) {
     PaintEditBorder(edit);
+    MarkRingFresh(edit, 1);
     const LRESULT result = PassOn(edit, WM_PAINT, wParam, lParam);
+    MarkRingFresh(edit, 0);
     if (EditItemOf(edit)) {
         const base::WindowDc dc = base::WindowDc::OfClient(edit);
         BlitToBackgroundCache(edit, dc.get());
@@ -135,7 +143,9 @@ LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             return OnPaint(window, wParam, lParam);
         case WM_NCPAINT:
             // The frame is the skin's; the edit's own procedure never paints it.
-            PaintEditBorder(window);
+            if (!item->ringFresh) {
+                PaintEditBorder(window);
+            }
             return DefWindowProcA(window, WM_NCPAINT, kWholeWindowRegion, lParam);
         case WM_HSCROLL: {
             const LRESULT result = PassOn(window, message, wParam, lParam);

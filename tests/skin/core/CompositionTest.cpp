@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "gdiplus/Wrappers.h"
@@ -324,6 +325,63 @@ TEST_F(AlphaFillTest, FillsAsAGdiplusSolidFillDoesAlphaChannelIncluded) {
     SetRaw(untouched, 0, 0, 0x11223344);
     FillWithAlpha(untouched.dc(), {0, 0, 0, 2}, 0xFFFFFF, 255);
     EXPECT_EQ(untouched.Raw(0, 0), 0x11223344u) << "an empty rectangle fills nothing";
+}
+
+// A pool DC is blended in its own pixels; any other DC through GdiAlphaBlend. Both give
+// the same pixels, whatever the clip and mapping of the DC.
+TEST_F(AlphaFillTest, APoolDcIsFilledInPlaceAsGdiAlphaBlendFillsAnyOtherDc) {
+    SkinGlobalsScope globals;
+    constexpr int kWidth = 37;
+    constexpr int kHeight = 23;
+    struct Case {
+        const char* name;
+        RECT rect;
+        std::function<void(HDC)> prepare;
+    };
+    const Case cases[] = {
+        {"plain", {3, 2, 30, 20}, [](HDC) {}},
+        {"partly outside", {-5, 10, 50, 40}, [](HDC) {}},
+        {"rectangular clip",
+         {0, 0, kWidth, kHeight},
+         [](HDC dc) { IntersectClipRect(dc, 4, 5, 20, 11); }},
+        {"two-part clip",
+         {0, 0, kWidth, kHeight},
+         [](HDC dc) {
+             IntersectClipRect(dc, 4, 5, 20, 11);
+             ExcludeClipRect(dc, 8, 6, 10, 8);
+         }},
+        {"moved origin", {0, 0, 10, 10}, [](HDC dc) { SetViewportOrgEx(dc, 7, 3, nullptr); }},
+    };
+    const auto pattern = [](HDC dc) {
+        DIBSECTION section{};
+        GetObjectA(GetCurrentObject(dc, OBJ_BITMAP), sizeof(section), &section);
+        auto* pixels = static_cast<std::uint32_t*>(section.dsBm.bmBits);
+        for (std::uint32_t i = 0; i < kWidth * kHeight; ++i) {
+            pixels[i] = i * 2654435761u;
+        }
+    };
+    const auto pixelsOf = [](HDC dc) {
+        DIBSECTION section{};
+        GetObjectA(GetCurrentObject(dc, OBJ_BITMAP), sizeof(section), &section);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(section.dsBm.bmBits);
+        return std::vector<std::uint32_t>(pixels, pixels + kWidth * kHeight);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (BYTE alpha : {255, 180, 1, 0}) {
+            const PooledMemoryDc pooled = CreateMemoryDcForRect({0, 0, kWidth, kHeight});
+            const base::UniqueDc other(CreateCompatibleDC(nullptr));
+            const base::UniqueBitmap otherBitmap = CreateDib32(kWidth, kHeight);
+            const base::SelectionGuard selection(other.get(), otherBitmap.get());
+            for (HDC dc : {pooled.get(), other.get()}) {
+                pattern(dc);
+                c.prepare(dc);
+                FillWithAlpha(dc, c.rect, 0x4080C0, alpha);
+            }
+            EXPECT_EQ(pixelsOf(pooled.get()), pixelsOf(other.get())) << int{alpha};
+        }
+    }
 }
 
 TEST_F(CompositionTest, PaintBackgroundBehindPaintsTheCallersDcAtTheRectangle) {
