@@ -17,6 +17,17 @@ ControlCanvas::ControlCanvas(HWND control, const RECT& rect)
     }
 }
 
+void ControlCanvas::DrawOrRecall(PictureMemo& memo, const std::string& looks,
+                                 const std::function<void(gdiplus::GraphicsWrapper&)>& draw) {
+    if (RecallPicture(dc_.get(), memo, looks)) {
+        EndDrawing();
+        return;
+    }
+    draw(graphics_);
+    EndDrawing();
+    KeepPicture(dc_.get(), memo, looks);
+}
+
 void ControlCanvas::CopyToCache(bool wholeWindow) {
     EndDrawing();
     BlitToBackgroundCache(control_, dc_.get(), false, wholeWindow);

@@ -6,8 +6,11 @@
 
 #include "skin/core/DibCanvas.h"
 #include "skin/core/MemoryDcPool.h"
+#include "skin/core/PictureMemo.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include <windows.h>
 
@@ -27,6 +30,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // Draws through `draw`, unless `memo` holds the picture drawn with `looks` over the
+    // same background, which is then copied in; either way the drawing ends, and the
+    // memo keeps what the canvas now holds.
+    void DrawOrRecall(PictureMemo& memo, const std::string& looks,
+                      const std::function<void(gdiplus::GraphicsWrapper&)>& draw);
     // Ends the drawing: the graphics is deleted, so the DC holds the finished picture.
     void EndDrawing() { canvas_.reset(); }
     // Copies the finished picture into the owner's cache at the control's client area.

@@ -246,11 +246,9 @@ void PaintGradientButton(HWND window, HDC dc, int state, const RECT& rect) {
         return;
     }
     const std::string looks = LooksOf(*item, state, rect, CaptionColourOf(window));
-    if (!RecallPicture(canvas.dc(), item->keptPicture, looks)) {
-        DrawButton(canvas.graphics(), window, state, rect, *item);
-        canvas.EndDrawing();
-        KeepPicture(canvas.dc(), item->keptPicture, looks);
-    }
+    canvas.DrawOrRecall(item->keptPicture, looks, [&](paint::GraphicsWrapper& g) {
+        DrawButton(g, window, state, rect, *item);
+    });
     canvas.CopyToCache();
     canvas.CopyTo(dc);
 }

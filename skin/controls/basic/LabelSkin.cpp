@@ -187,12 +187,10 @@ void PaintLabel(HWND label, const std::optional<std::string>& text) {
         return;
     }
     const std::string looks = LooksOf(*item, shown);
-    if (!RecallPicture(canvas.dc(), item->keptPicture, looks)) {
-        DrawLabelText(canvas.graphics(), *item, shown,
+    canvas.DrawOrRecall(item->keptPicture, looks, [&](paint::GraphicsWrapper& g) {
+        DrawLabelText(g, *item, shown,
                       MakeRectF(-2, 0, client.right + 8.0f, static_cast<float>(client.bottom)));
-        canvas.EndDrawing();
-        KeepPicture(canvas.dc(), item->keptPicture, looks);
-    }
+    });
     canvas.CopyToCache();
     const base::WindowDc windowDc = ClipChildrenFromWindowDc(label);
     canvas.CopyTo(windowDc.get());

@@ -69,11 +69,8 @@ void PaintToggle(HWND window, int state, const Looks& drawing, Draw draw) {
         return;
     }
     const std::string looks = LooksOf(face, drawing);
-    if (!RecallPicture(canvas.dc(), item->keptPicture, looks)) {
-        draw(canvas.graphics(), face);
-        canvas.EndDrawing();
-        KeepPicture(canvas.dc(), item->keptPicture, looks);
-    }
+    canvas.DrawOrRecall(item->keptPicture, looks,
+                        [&](paint::GraphicsWrapper& g) { draw(g, face); });
     canvas.FinishOnWindow();
 }
 

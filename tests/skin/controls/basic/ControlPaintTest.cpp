@@ -45,6 +45,22 @@ bool IsDark(COLORREF c) {
 class ControlPaintTest : public HostedSkinTest {
 protected:
     RECT HostPlace() const override { return {40, 600, 680, 1020}; }
+    // The host's background cache within `area`, row by row.
+    std::vector<COLORREF> CachePixels(const RECT& area) const {
+        std::vector<COLORREF> pixels;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                pixels.push_back(host_->CacheAt(x, y));
+            }
+        }
+        return pixels;
+    }
+    // The host's frame picture, all in one colour: what every control composes from.
+    void FillFramePicture(COLORREF colour) const {
+        const base::UniqueBrush brush(CreateSolidBrush(colour));
+        const RECT all{0, 0, 640, 420};
+        FillRect(host_->entry().frameDc.get(), &all, brush.get());
+    }
     HWND AddEdit(DWORD style, DWORD exStyle, int x, int y, int width, int height,
                  bool visible = true) {
         const HWND edit =
@@ -468,15 +484,7 @@ TEST_F(LabelPaintTest, DirtyLabelsDrawAnewCleanOnesComeFromTheCache) {
 TEST_F(LabelPaintTest, AShownAgainLabelLooksAsDrawnAndFollowsItsBackgroundAndText) {
     const HWND label = AddLabel("WWWW", 10, 10);
     SkinLabel(label);
-    const auto picture = [&] {
-        std::vector<COLORREF> pixels;
-        for (int y = 10; y < 30; ++y) {
-            for (int x = 10; x < 130; ++x) {
-                pixels.push_back(host_->CacheAt(x, y));
-            }
-        }
-        return pixels;
-    };
+    const auto picture = [&] { return CachePixels({10, 10, 130, 30}); };
     PaintLabel(label);
     const std::vector<COLORREF> drawn = picture();
     const RECT ink = BoundsOf(host_->cacheDc(), Area(10, 10), &IsDark);
@@ -486,11 +494,7 @@ TEST_F(LabelPaintTest, AShownAgainLabelLooksAsDrawnAndFollowsItsBackgroundAndTex
     EXPECT_EQ(picture(), drawn);
 
     constexpr COLORREF kOther = RGB(200, 220, 30);
-    {
-        const base::UniqueBrush brush(CreateSolidBrush(kOther));
-        const RECT all{0, 0, 640, 420};
-        FillRect(host_->entry().frameDc.get(), &all, brush.get());
-    }
+    FillFramePicture(kOther);
     PaintLabel(label);
     EXPECT_EQ(host_->CacheAt(125, 12), kOther);
     const RECT onOther = BoundsOf(host_->cacheDc(), Area(10, 10), &IsDark);
@@ -513,15 +517,7 @@ TEST_F(ControlPaintTest, AButtonPaintedAgainLooksAsDrawnAndFollowsItsBackgroundA
         PaintGradientButton(gradient, base::WindowDc::OfClient(gradient).get(), state, button);
         PaintRadioButton(radio, state);
     };
-    const auto picture = [&] {
-        std::vector<COLORREF> pixels;
-        for (int y = 10; y < 70; ++y) {
-            for (int x = 10; x < 90; ++x) {
-                pixels.push_back(host_->CacheAt(x, y));
-            }
-        }
-        return pixels;
-    };
+    const auto picture = [&] { return CachePixels({10, 10, 90, 70}); };
     paintBoth(0);
     const std::vector<COLORREF> drawn = picture();
     host_->FillCache(kCacheMarker);
@@ -535,11 +531,7 @@ TEST_F(ControlPaintTest, AButtonPaintedAgainLooksAsDrawnAndFollowsItsBackgroundA
     EXPECT_EQ(picture(), drawn) << "back from the hot look";
 
     constexpr COLORREF kOther = RGB(200, 220, 30);
-    {
-        const base::UniqueBrush brush(CreateSolidBrush(kOther));
-        const RECT all{0, 0, 640, 420};
-        FillRect(host_->entry().frameDc.get(), &all, brush.get());
-    }
+    FillFramePicture(kOther);
     paintBoth(0);
     EXPECT_EQ(host_->CacheAt(85, 25), kOther) << "beside the gradient button's caption";
     EXPECT_EQ(host_->CacheAt(85, 60), kOther) << "beside the radio button's caption";
