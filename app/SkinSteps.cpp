@@ -21,6 +21,7 @@
 #include "skin/controls/basic/LabelSkin.h"
 #include "skin/core/SkinStartup.h"
 #include "skin/core/SkinState.h"
+#include "skin/frame/BackgroundPicture.h"
 #include "skin/frame/SkinSettings.h"
 #include "skin/frame/SkinWindow.h"
 
@@ -64,6 +65,10 @@ std::vector<skin::StatusPanel> StatusPanelCopies() {
     return panels;
 }
 
+base::Bytes WindowBackgroundPicture() {
+    return base::BytesOfConstant(pictures::windowBackgroundJpg, pictures::windowBackgroundJpgSize);
+}
+
 void SkinFrame() {
     const skin::NinePartImage buttonImage = EmptyNinePartImage();
     skin::SkinWindowOptions options;
@@ -76,8 +81,7 @@ void SkinFrame() {
     options.captionBand = false;
     options.statusBarHeight = kStatusStripHeight;
     options.statusPanels = StatusPanelCopies();
-    options.backgroundImage =
-        base::BytesOfConstant(pictures::windowBackgroundJpg, pictures::windowBackgroundJpgSize);
+    options.backgroundImage = WindowBackgroundPicture();
     options.buttonImage = &buttonImage;
     skin::SkinWindow(forms::WindowHandle(主窗口), options);
 }
@@ -203,9 +207,12 @@ void SkinButtons() {
 
 void StartSkinModule() {
     skin::StartSkinModule();
+    // Made while the window's controls are built; the frame's skinning takes it.
+    skin::MakeFramePictureAhead(WindowBackgroundPicture(), skin::themeImageMode);
 }
 
 void StopSkinModule() {
+    skin::DropFramePictureMadeAhead();
     skin::StopGdiplus(0, false);
     skin::startupGdiplusToken = 0;
 }

@@ -17,8 +17,13 @@
 #include <commctrl.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace vendaxo::gdiplus {
+class BitmapWrapper;
+}  // namespace vendaxo::gdiplus
 
 namespace vendaxo::skin {
 
@@ -316,6 +321,8 @@ struct SkinRegistryEntry {
     int captionBand = 0;
     WNDPROC previousProc = nullptr;
     base::Bytes backgroundImage;
+    // backgroundImage decoded, kept for the render: decoding it is a good part of a start-up.
+    std::shared_ptr<const gdiplus::BitmapWrapper> decodedBackgroundImage;
     int imageMode = 0;
     COLORREF baseColour = 0;
     COLORREF fillColour = 0;

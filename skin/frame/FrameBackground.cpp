@@ -100,21 +100,30 @@ bool CopyFramePixels(HDC frame, std::vector<BYTE>& pixels, PixelCopy direction) 
     return true;
 }
 
+// The window's own picture as SkinWindow decoded it, when it is drawn as it is.
+const gdiplus::BitmapWrapper* KeptDecodedPicture(const SkinRegistryEntry& entry) {
+    const bool ownPicture = !entry.backgroundImage.empty();
+    return ownPicture && entry.imageMode != kTiledStripMode ? entry.decodedBackgroundImage.get()
+                                                            : nullptr;
+}
+
 void DrawPicture(gdiplus::GraphicsWrapper& graphics, const SkinRegistryEntry& entry,
                  int registryIndex, ClientSize client) {
-    gdiplus::BitmapWrapper bitmap;
-    PrepareBackgroundImage(registryIndex, bitmap);
+    gdiplus::BitmapWrapper prepared;
+    const gdiplus::BitmapWrapper* kept = KeptDecodedPicture(entry);
+    if (!kept) {
+        PrepareBackgroundImage(registryIndex, prepared);
+    }
+    const gdiplus::BitmapWrapper& bitmap = kept ? *kept : prepared;
     const std::optional<PicturePlacement> place = PlacePicture(
         ModeOf(entry), client.width, client.height, static_cast<float>(bitmap.GetImageWidth()),
         static_cast<float>(bitmap.GetImageHeight()));
     if (!place) {
         return;
     }
-    if (place->naturalSize) {
-        graphics.DrawImage(bitmap, place->x, place->y);
-    } else {
-        graphics.DrawImageRect(bitmap, place->x, place->y, place->width, place->height);
-    }
+    // Sized in pixels: GDI+ draws a picture "at its own size" by the resolution its file
+    // records (a PNG's rounds 96 dpi to 96.012), scaled, blurred and slow.
+    graphics.DrawImageRect(bitmap, place->x, place->y, place->width, place->height);
 }
 
 void FillClient(gdiplus::GraphicsWrapper& graphics, const SkinRegistryEntry& entry,
@@ -159,15 +168,15 @@ std::optional<PicturePlacement> PlacePicture(int mode, float clientWidth, float 
     const float bottom = clientHeight - h;
     switch (mode) {
         case 0:
-            return PicturePlacement{0, 0, w, h, true};
+            return PicturePlacement{0, 0, w, h};
         case 1:
-            return PicturePlacement{right, 0, w, h, true};
+            return PicturePlacement{right, 0, w, h};
         case 2:
             return PicturePlacement{centreX, centreY, w, h};
         case 3:
             return PicturePlacement{0, 0, clientWidth, clientHeight};
         case kTiledStripMode:
-            return PicturePlacement{0, 0, w, h, true};
+            return PicturePlacement{0, 0, w, h};
         case 5:
             return PicturePlacement{0, bottom, w, h};
         case 6:

@@ -14,13 +14,12 @@ class GraphicsWrapper;
 
 namespace vendaxo::skin {
 
-// Where a picture of w x h goes in a client area of W x H by placement mode.
+// Where a picture of w x h pixels goes in a client area of W x H by placement mode.
 struct PicturePlacement {
     float x = 0;
     float y = 0;
     float width = 0;
     float height = 0;
-    bool naturalSize = false;  // drawn at its own size at (x, y)
 };
 // Nothing for a mode outside 0 to 10.
 std::optional<PicturePlacement> PlacePicture(int mode, float clientWidth, float clientHeight,

@@ -33,9 +33,10 @@ NumberRange EdgeRange(int span, int last) {
     return span >= 1 ? NumberRange{last - span, last} : NumberRange{1, last};
 }
 
-// A random whole number in the range, both ends included.
+// A random whole number in the range, both ends included. Each thread draws from its own
+// generator: a frame picture can be prepared on a worker thread.
 int RandomIn(const NumberRange& range) {
-    static std::mt19937 generator{std::random_device{}()};
+    thread_local std::mt19937 generator{std::random_device{}()};
     const auto span = static_cast<std::uint32_t>(range.last - range.first + 1);
     return range.first + static_cast<int>(generator() % span);
 }
@@ -91,14 +92,24 @@ base::Bytes MakeFadedImage(const base::Bytes& picture, std::optional<int> fadeWi
 
 base::Bytes MakeFadedImage(const gdiplus::ImageWrapper& source, std::optional<int> fadeWidth,
                            COLORREF colour, bool fadeRight) {
-    if (source.IsEmpty()) {
+    gdiplus::BitmapWrapper faded = MakeFadedBitmap(source, fadeWidth, colour, fadeRight);
+    if (faded.IsEmpty()) {
         return {};
+    }
+    return faded.SaveImageToBytes(std::string(gdiplus::kImageFormatPng));
+}
+
+gdiplus::BitmapWrapper MakeFadedBitmap(const gdiplus::ImageWrapper& source,
+                                       std::optional<int> fadeWidth, COLORREF colour,
+                                       bool fadeRight) {
+    gdiplus::BitmapWrapper faded;
+    if (source.IsEmpty()) {
+        return faded;
     }
     const int width = static_cast<int>(source.GetImageWidth());
     const int height = static_cast<int>(source.GetImageHeight());
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
-    gdiplus::BitmapWrapper faded;
     faded.CreateEmptyBitmap(width, height, PixelFormat32bppARGB);
     {
         gdiplus::GraphicsWrapper graphics;
@@ -120,7 +131,7 @@ base::Bytes MakeFadedImage(const gdiplus::ImageWrapper& source, std::optional<in
         FillGradient(graphics, MakePointF(0, y0), MakePointF(0, h), RgbToArgb(colour, 0),
                      RgbToArgb(colour), MakeRectF(0, y0 + 1, w, a));
     }
-    return faded.SaveImageToBytes(std::string(gdiplus::kImageFormatPng));
+    return faded;
 }
 
 }  // namespace vendaxo::skin

@@ -36,4 +36,9 @@ base::Bytes MakeFadedImage(const base::Bytes& picture, std::optional<int> fadeWi
 base::Bytes MakeFadedImage(const gdiplus::ImageWrapper& picture, std::optional<int> fadeWidth,
                            COLORREF colour, bool fadeRight = true);
 
+// The faded copy itself, before it is stored as PNG; empty for an empty picture.
+gdiplus::BitmapWrapper MakeFadedBitmap(const gdiplus::ImageWrapper& picture,
+                                       std::optional<int> fadeWidth, COLORREF colour,
+                                       bool fadeRight = true);
+
 }  // namespace vendaxo::skin

@@ -4,8 +4,8 @@
 #include "skin/frame/ChildSkins.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/FrameLayout.h"
+#include "skin/frame/BackgroundPicture.h"
 #include "skin/frame/FrameWindowProc.h"
-#include "skin/frame/ImageColours.h"
 
 #include "skin/core/GlowText.h"
 #include "skin/core/SkinState.h"
@@ -20,9 +20,6 @@ constexpr int kMinimumCaptionHeight = 25;
 constexpr int kSizingBorderWidth = 3;
 constexpr int kMinTrackWidth = 200;
 constexpr int kMinTrackHeight = 150;
-constexpr int kColourSamples = 2000;
-constexpr int kFadedRightMode = 0;
-constexpr int kFadedLeftMode = 1;
 constexpr int kButtonAreaHeight = 22;
 constexpr COLORREF kTitleColour = 0xFFFFFF;
 constexpr COLORREF kTitleHaloColour = 0x808080;
@@ -35,21 +32,13 @@ void TakeBackgroundImage(SkinRegistryEntry& entry, const base::Bytes& picture) {
     if (picture.empty()) {
         return;
     }
-    // Decoded once for both the colour and the faded copy.
-    gdiplus::BitmapWrapper decoded;
-    decoded.CreateBitmapFromBytes(picture);
-    entry.baseColour = AverageImageColour(decoded, kColourSamples);
-    switch (entry.imageMode) {
-        case kFadedRightMode:
-            entry.backgroundImage = MakeFadedImage(decoded, std::nullopt, entry.baseColour);
-            break;
-        case kFadedLeftMode:
-            entry.backgroundImage = MakeFadedImage(decoded, std::nullopt, entry.baseColour, false);
-            break;
-        default:
-            entry.backgroundImage = picture;
-            break;
+    std::optional<FramePicture> made = TakeFramePictureMadeAhead(picture, entry.imageMode);
+    if (!made) {
+        made = MakeFramePicture(picture, entry.imageMode);
     }
+    entry.baseColour = made->baseColour;
+    entry.backgroundImage = std::move(made->image);
+    entry.decodedBackgroundImage = std::move(made->decoded);
 }
 
 void AddCaptionButtons(SkinRegistryEntry& entry) {

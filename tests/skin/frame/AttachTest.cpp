@@ -14,6 +14,7 @@
 #include "skin/core/SkinRegistry.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
+#include "skin/frame/BackgroundPicture.h"
 #include "skin/frame/CaptionButtons.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/FrameLayout.h"
@@ -330,6 +331,59 @@ TEST_F(AttachTest, OwnPictureIsFadedOrKeptByModeWithItsAverageColour) {
     const SkinRegistryEntry& leftEntry = *FrameEntryOf(left.hwnd());
     EXPECT_LT(PngPixel(leftEntry.backgroundImage, 0, 5) & 0xFF, 0xF0u) << "faded at the left";
     EXPECT_EQ(PngPixel(leftEntry.backgroundImage, 30, 5), 0xFFFFFFFFu);
+}
+
+// The picture made on a worker thread while a window is built is what SkinWindow would
+// make itself, and only for the same picture in the same mode; it is used once.
+TEST_F(AttachTest, APictureMadeAheadIsTakenOnlyForTheSamePictureAndMode) {
+    const base::Bytes edged =
+        DrawPng(50, 40, [](int x, int) { return x >= 44 ? 0xFF336699u : 0xFFFFFFFFu; });
+    const base::Bytes solid = SolidPng(50, 40, 0xFF204060u);
+    const struct {
+        const char* name;
+        const base::Bytes& picture;
+        int mode;
+        bool taken;
+    } cases[] = {
+        {"same picture and mode", edged, 0, true},
+        {"another mode", edged, 2, false},
+        {"another picture", solid, 0, false},
+    };
+    for (const auto& test : cases) {
+        MakeFramePictureAhead(edged, 0);
+        const std::optional<FramePicture> made = TakeFramePictureMadeAhead(test.picture, test.mode);
+        ASSERT_EQ(made.has_value(), test.taken) << test.name;
+        EXPECT_FALSE(TakeFramePictureMadeAhead(edged, 0)) << test.name << ": used up";
+        if (!made) {
+            continue;
+        }
+        const FramePicture here = MakeFramePicture(edged, 0);
+        EXPECT_EQ(made->baseColour, RGB(0x33, 0x66, 0x99)) << test.name;
+        EXPECT_EQ(made->image, here.image) << test.name;
+        ASSERT_TRUE(made->decoded) << test.name;
+    }
+
+    MakeFramePictureAhead(edged, 0);
+    DropFramePictureMadeAhead();
+    EXPECT_FALSE(TakeFramePictureMadeAhead(edged, 0)) << "dropped";
+
+    // SkinWindow takes it: the entry holds the faded picture and its decoded copy.
+    themeImageMode = 0;
+    MakeFramePictureAhead(edged, 0);
+    FrameWindow window(0, 0, 300, 200);
+    SkinWindowOptions options;
+    options.backgroundImage = edged;
+    SkinWindow(window.hwnd(), options);
+    EXPECT_FALSE(TakeFramePictureMadeAhead(edged, 0)) << "taken by SkinWindow";
+    const SkinRegistryEntry& entry = *FrameEntryOf(window.hwnd());
+    EXPECT_EQ(entry.baseColour, RGB(0x33, 0x66, 0x99));
+    EXPECT_EQ(entry.backgroundImage, MakeFramePicture(edged, 0).image);
+    ASSERT_TRUE(entry.decodedBackgroundImage);
+    for (const POINT p : {POINT{0, 0}, POINT{42, 5}, POINT{20, 39}, POINT{49, 39}}) {
+        EXPECT_EQ(entry.decodedBackgroundImage->BitmapGetPixel(p.x, p.y),
+                  PngPixel(entry.backgroundImage, p.x, p.y))
+            << p.x << "," << p.y;
+    }
 }
 
 TEST_F(AttachTest, AverageImageColourReadsOnlyTheRightEdge) {

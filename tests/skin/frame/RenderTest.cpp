@@ -111,6 +111,28 @@ TEST_F(RenderTest, PlacementModesOfTheThemePicture) {
     }
 }
 
+// A picture shown at its own size covers its pixels, whatever resolution its file records.
+TEST_F(RenderTest, APictureAtItsOwnSizeCoversItsPixelsAtAnyResolution) {
+    gdiplus::BitmapWrapper picture;
+    ASSERT_TRUE(picture.CreateBitmapFromBytes(SolidPng(200, 100, kRedArgb)));
+    themeBaseColour = kBase;
+    for (const float dpi : {72.0f, 96.0f, 150.0f}) {
+        picture.BitmapSetResolution(dpi, dpi);
+        themeImage = picture.SaveImageToBytes(std::string(gdiplus::kImageFormatPng));
+        for (const int mode : {0, 1}) {
+            themeImageMode = mode;
+            FrameWindow window(0, 0, 800, 600);
+            const int index = SkinAndRender(window, NoFrame());
+            const int left = mode == 0 ? 0 : 600;
+            EXPECT_EQ(FrameAt(index, left, 0), kRed) << dpi << " dpi, mode " << mode;
+            EXPECT_EQ(FrameAt(index, left + 199, 99), kRed) << dpi << " dpi, mode " << mode;
+            EXPECT_EQ(FrameAt(index, left + 100, 100), kBase) << dpi << " dpi, mode " << mode;
+            const int beside = mode == 0 ? 200 : 599;
+            EXPECT_EQ(FrameAt(index, beside, 50), kBase) << dpi << " dpi, mode " << mode;
+        }
+    }
+}
+
 TEST_F(RenderTest, TiledStripMirrorsEverySecondCopy) {
     themeImage = DrawPng(200, 100, [](int x, int) { return x < 100 ? kRedArgb : 0xFF0000FFu; });
     themeImageMode = 4;
@@ -362,6 +384,30 @@ TEST_F(RenderTest, ASecondRenderOfTheSameLookPaintsTheSamePixels) {
     const std::vector<std::uint32_t> first = AllPixels(SkinEntryAt(index)->frameDc.get());
     RenderFrame(index, nullptr, false);
     EXPECT_TRUE(AllPixels(SkinEntryAt(index)->frameDc.get()) == first);
+}
+
+// SkinWindow keeps its picture decoded for the render: drawn from that copy or decoded
+// again from the bytes the entry keeps, the frame gets the same pixels.
+TEST_F(RenderTest, TheKeptDecodedPictureDrawsWhatItsBytesDraw) {
+    const base::Bytes picture = DrawPng(300, 200, [](int x, int y) {
+        return 0xFF000000u | static_cast<std::uint32_t>(x % 256) << 16 |
+               static_cast<std::uint32_t>(y) << 8 | static_cast<std::uint32_t>(x ^ y) % 256;
+    });
+    themeBaseColour = kBase;
+    for (const int mode : {0, 1, 2}) {
+        FrameWindow window(0, 0, 500, 400);
+        SkinWindowOptions options = NoFrame();
+        options.backgroundImage = picture;
+        options.imageMode = mode;
+        const int index = SkinAndRender(window, options);
+        SkinRegistryEntry& entry = *SkinEntryAt(index);
+        ASSERT_TRUE(entry.decodedBackgroundImage) << "mode " << mode;
+        const std::vector<std::uint32_t> fromKept = AllPixels(entry.frameDc.get());
+        entry.decodedBackgroundImage.reset();
+        entry.preparedBackground = {};
+        RenderFrame(index, nullptr, false);
+        EXPECT_TRUE(AllPixels(SkinEntryAt(index)->frameDc.get()) == fromKept) << "mode " << mode;
+    }
 }
 
 TEST_F(RenderTest, PresentSetsTheRegionAndShowsTheFrameBesideTheChildren) {
