@@ -1,8 +1,7 @@
 #include "skin/core/AlphaFill.h"
 
 #include "base/GdiObjects.h"
-#include "skin/core/DibSection.h"
-#include "skin/core/MemoryDcPool.h"
+#include "skin/core/PoolPixels.h"
 
 #include <array>
 #include <cstdint>
@@ -22,42 +21,6 @@ std::uint32_t Premultiplied(BYTE channel, BYTE alpha) {
     return (static_cast<std::uint32_t>(channel) * alpha + 127) / 255;
 }
 
-// Where the rectangle's pixels lie in a pool DC's bitmap when the DC maps and clips
-// nothing in a way the rectangle alone would not say: no mapping, no mirroring, at most a
-// rectangular clip. Empty otherwise, and for any other DC (Wine reports a top-down DIB
-// as bottom-up, so only the pool's own bitmaps have a known row order).
-struct DirectPixels {
-    std::uint32_t* lastRow = nullptr;  // the picture's row 0 lies last in memory
-    std::ptrdiff_t rowPixels = 0;
-    RECT area{};
-};
-
-std::optional<DirectPixels> DirectPixelsOf(HDC dc, const RECT& rect) {
-    POINT viewportOrigin{};
-    POINT windowOrigin{};
-    if (!HoldsPoolBitmap(dc) || GetMapMode(dc) != MM_TEXT || GetGraphicsMode(dc) != GM_COMPATIBLE ||
-        GetLayout(dc) != 0 || !GetViewportOrgEx(dc, &viewportOrigin) ||
-        !GetWindowOrgEx(dc, &windowOrigin) || viewportOrigin.x != 0 || viewportOrigin.y != 0 ||
-        windowOrigin.x != 0 || windowOrigin.y != 0) {
-        return std::nullopt;
-    }
-    DIBSECTION section{};
-    RECT clip{};
-    if (!Find32BitSection(dc, section) || GetClipBox(dc, &clip) != SIMPLEREGION) {
-        return std::nullopt;
-    }
-    const RECT whole{0, 0, section.dsBm.bmWidth, section.dsBm.bmHeight};
-    DirectPixels pixels;
-    if (!IntersectRect(&pixels.area, &rect, &clip) ||
-        !IntersectRect(&pixels.area, &pixels.area, &whole)) {
-        return DirectPixels{};
-    }
-    pixels.rowPixels = section.dsBm.bmWidthBytes / 4;
-    pixels.lastRow = static_cast<std::uint32_t*>(section.dsBm.bmBits) +
-                     (section.dsBm.bmHeight - 1) * pixels.rowPixels;
-    return pixels;
-}
-
 // Source over with a premultiplied colour, rounded as GdiAlphaBlend rounds: each channel
 // of the destination keeps (d * (255 - alpha) + 127) / 255.
 void BlendInto(const DirectPixels& pixels, std::uint32_t premultiplied, BYTE alpha) {
@@ -67,7 +30,7 @@ void BlendInto(const DirectPixels& pixels, std::uint32_t premultiplied, BYTE alp
     }
     GdiFlush();
     for (LONG y = pixels.area.top; y < pixels.area.bottom; ++y) {
-        std::uint32_t* row = pixels.lastRow - y * pixels.rowPixels;
+        std::uint32_t* row = pixels.Row(y);
         for (LONG x = pixels.area.left; x < pixels.area.right; ++x) {
             const std::uint32_t d = row[x];
             row[x] = premultiplied + (kept[d & 0xFF] | kept[d >> 8 & 0xFF] << 8 |

@@ -322,7 +322,7 @@ struct SkinRegistryEntry {
     WNDPROC previousProc = nullptr;
     base::Bytes backgroundImage;
     // backgroundImage decoded, kept for the render: decoding it is a good part of a start-up.
-    std::shared_ptr<const gdiplus::BitmapWrapper> decodedBackgroundImage;
+    std::shared_ptr<gdiplus::BitmapWrapper> decodedBackgroundImage;
     int imageMode = 0;
     COLORREF baseColour = 0;
     COLORREF fillColour = 0;

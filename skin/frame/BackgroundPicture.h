@@ -23,7 +23,7 @@ struct FramePicture {
     COLORREF baseColour = 0;
     base::Bytes image;  // empty for a picture that does not decode
     // `image` decoded, so that the first render need not decode it again.
-    std::shared_ptr<const gdiplus::BitmapWrapper> decoded;
+    std::shared_ptr<gdiplus::BitmapWrapper> decoded;
 };
 
 // Made on the calling thread.

@@ -4,6 +4,7 @@
 
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/DibSection.h"
+#include "skin/core/OpaquePicture.h"
 #include "skin/core/SkinState.h"
 
 #include "base/GdiObjects.h"
@@ -101,24 +102,38 @@ bool CopyFramePixels(HDC frame, std::vector<BYTE>& pixels, PixelCopy direction) 
 }
 
 // The window's own picture as SkinWindow decoded it, when it is drawn as it is.
-const gdiplus::BitmapWrapper* KeptDecodedPicture(const SkinRegistryEntry& entry) {
+gdiplus::BitmapWrapper* KeptDecodedPicture(const SkinRegistryEntry& entry) {
     const bool ownPicture = !entry.backgroundImage.empty();
     return ownPicture && entry.imageMode != kTiledStripMode ? entry.decodedBackgroundImage.get()
                                                             : nullptr;
 }
 
+bool AtOwnSizeOnWholePixels(const PicturePlacement& place, const gdiplus::BitmapWrapper& picture) {
+    const auto whole = [](float value) {
+        return value == static_cast<float>(static_cast<int>(value));
+    };
+    return whole(place.x) && whole(place.y) &&
+           place.width == static_cast<float>(picture.GetImageWidth()) &&
+           place.height == static_cast<float>(picture.GetImageHeight());
+}
+
 void DrawPicture(gdiplus::GraphicsWrapper& graphics, const SkinRegistryEntry& entry,
                  int registryIndex, ClientSize client) {
     gdiplus::BitmapWrapper prepared;
-    const gdiplus::BitmapWrapper* kept = KeptDecodedPicture(entry);
+    gdiplus::BitmapWrapper* kept = KeptDecodedPicture(entry);
     if (!kept) {
         PrepareBackgroundImage(registryIndex, prepared);
     }
-    const gdiplus::BitmapWrapper& bitmap = kept ? *kept : prepared;
+    gdiplus::BitmapWrapper& bitmap = kept ? *kept : prepared;
     const std::optional<PicturePlacement> place = PlacePicture(
         ModeOf(entry), client.width, client.height, static_cast<float>(bitmap.GetImageWidth()),
         static_cast<float>(bitmap.GetImageHeight()));
     if (!place) {
+        return;
+    }
+    if (AtOwnSizeOnWholePixels(*place, bitmap) &&
+        CopyOpaquePicture(entry.frameDc.get(), static_cast<int>(place->x),
+                          static_cast<int>(place->y), bitmap)) {
         return;
     }
     // Sized in pixels: GDI+ draws a picture "at its own size" by the resolution its file

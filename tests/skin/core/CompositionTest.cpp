@@ -14,7 +14,9 @@
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/BackgroundComposition.h"
 #include "skin/core/ChildClipping.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/core/MemoryDcPool.h"
+#include "skin/core/OpaquePicture.h"
 #include "skin/core/PictureMemo.h"
 #include "skin/core/WindowProps.h"
 #include "skin/core/ColourGeometry.h"
@@ -382,6 +384,71 @@ TEST_F(AlphaFillTest, APoolDcIsFilledInPlaceAsGdiAlphaBlendFillsAnyOtherDc) {
             EXPECT_EQ(pixelsOf(pooled.get()), pixelsOf(other.get())) << int{alpha};
         }
     }
+}
+
+// Every pixel of a pool DC's bitmap as it lies in memory.
+std::vector<std::uint32_t> PoolPixels(HDC dc) {
+    DIBSECTION section{};
+    GetObjectA(GetCurrentObject(dc, OBJ_BITMAP), sizeof(section), &section);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(section.dsBm.bmBits);
+    return {pixels, pixels + section.dsBm.bmWidth * section.dsBm.bmHeight};
+}
+
+void FillWithPattern(HDC dc) {
+    DIBSECTION section{};
+    GetObjectA(GetCurrentObject(dc, OBJ_BITMAP), sizeof(section), &section);
+    GdiFlush();
+    auto* pixels = static_cast<std::uint32_t*>(section.dsBm.bmBits);
+    for (int i = 0; i < section.dsBm.bmWidth * section.dsBm.bmHeight; ++i) {
+        pixels[i] = static_cast<std::uint32_t>(i) * 2654435761u;
+    }
+}
+
+using OpaquePictureTest = vendaxo::test::GdiplusTest;
+
+// An opaque picture copied into a pool DC leaves what GDI+ drawing it there at its own
+// size leaves, wherever it lies; a picture with a pixel that is not opaque, or a DC that
+// is not the pool's, is left to GDI+.
+TEST_F(OpaquePictureTest, CopiesAnOpaquePictureAsGdiplusDrawsIt) {
+    SkinGlobalsScope globals;
+    constexpr int kWidth = 40;
+    constexpr int kHeight = 30;
+    gdiplus::BitmapWrapper picture;
+    ASSERT_TRUE(picture.CreateEmptyBitmap(17, 11));
+    for (int y = 0; y < 11; ++y) {
+        for (int x = 0; x < 17; ++x) {
+            picture.BitmapSetPixel(x, y, 0xFF000000u | static_cast<std::uint32_t>(x * 15) << 16 |
+                                             static_cast<std::uint32_t>(y * 23) << 8 |
+                                             static_cast<std::uint32_t>(x * y));
+        }
+    }
+    for (const POINT at : {POINT{3, 2}, POINT{-5, -4}, POINT{30, 25}, POINT{100, 100}}) {
+        const PooledMemoryDc drawn = CreateMemoryDcForRect({0, 0, kWidth, kHeight});
+        const PooledMemoryDc copied = CreateMemoryDcForRect({0, 0, kWidth, kHeight});
+        FillWithPattern(drawn.get());
+        FillWithPattern(copied.get());
+        {
+            gdiplus::GraphicsWrapper graphics;
+            const DibCanvas canvas(drawn.get(), graphics);
+            graphics.DrawImageRect(picture, static_cast<float>(at.x), static_cast<float>(at.y),
+                                   17, 11);
+        }
+        EXPECT_TRUE(CopyOpaquePicture(copied.get(), at.x, at.y, picture)) << at.x << "," << at.y;
+        EXPECT_EQ(PoolPixels(copied.get()), PoolPixels(drawn.get())) << at.x << "," << at.y;
+    }
+
+    const PooledMemoryDc pooled = CreateMemoryDcForRect({0, 0, kWidth, kHeight});
+    FillWithPattern(pooled.get());
+    const std::vector<std::uint32_t> before = PoolPixels(pooled.get());
+    picture.BitmapSetPixel(16, 10, 0xFE102030u);
+    EXPECT_FALSE(CopyOpaquePicture(pooled.get(), 0, 0, picture)) << "one pixel not opaque";
+    EXPECT_EQ(PoolPixels(pooled.get()), before);
+    picture.BitmapSetPixel(16, 10, 0xFF102030u);
+    const base::UniqueDc other(CreateCompatibleDC(nullptr));
+    const base::UniqueBitmap otherBitmap = CreateDib32(kWidth, kHeight);
+    const base::SelectionGuard selection(other.get(), otherBitmap.get());
+    EXPECT_FALSE(CopyOpaquePicture(other.get(), 0, 0, picture)) << "not a pool DC";
 }
 
 TEST_F(CompositionTest, PaintBackgroundBehindPaintsTheCallersDcAtTheRectangle) {
