@@ -418,9 +418,10 @@ TEST_F(OpaquePictureTest, CopiesAnOpaquePictureAsGdiplusDrawsIt) {
     ASSERT_TRUE(picture.CreateEmptyBitmap(17, 11));
     for (int y = 0; y < 11; ++y) {
         for (int x = 0; x < 17; ++x) {
-            picture.BitmapSetPixel(x, y, 0xFF000000u | static_cast<std::uint32_t>(x * 15) << 16 |
-                                             static_cast<std::uint32_t>(y * 23) << 8 |
-                                             static_cast<std::uint32_t>(x * y));
+            picture.BitmapSetPixel(x, y,
+                                   0xFF000000u | static_cast<std::uint32_t>(x * 15) << 16 |
+                                       static_cast<std::uint32_t>(y * 23) << 8 |
+                                       static_cast<std::uint32_t>(x * y));
         }
     }
     for (const POINT at : {POINT{3, 2}, POINT{-5, -4}, POINT{30, 25}, POINT{100, 100}}) {
@@ -431,8 +432,8 @@ TEST_F(OpaquePictureTest, CopiesAnOpaquePictureAsGdiplusDrawsIt) {
         {
             gdiplus::GraphicsWrapper graphics;
             const DibCanvas canvas(drawn.get(), graphics);
-            graphics.DrawImageRect(picture, static_cast<float>(at.x), static_cast<float>(at.y),
-                                   17, 11);
+            graphics.DrawImageRect(picture, static_cast<float>(at.x), static_cast<float>(at.y), 17,
+                                   11);
         }
         EXPECT_TRUE(CopyOpaquePicture(copied.get(), at.x, at.y, picture)) << at.x << "," << at.y;
         EXPECT_EQ(PoolPixels(copied.get()), PoolPixels(drawn.get())) << at.x << "," << at.y;
