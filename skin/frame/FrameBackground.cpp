@@ -104,8 +104,8 @@ bool CopyFramePixels(HDC frame, std::vector<BYTE>& pixels, PixelCopy direction) 
 // The window's own picture as SkinWindow decoded it, when it is drawn as it is.
 gdiplus::BitmapWrapper* KeptDecodedPicture(const SkinRegistryEntry& entry) {
     const bool ownPicture = !entry.backgroundImage.empty();
-    return ownPicture && entry.imageMode != kTiledStripMode ? entry.decodedBackgroundImage.get()
-                                                            : nullptr;
+    return ownPicture && ModeOf(entry) != kTiledStripMode ? entry.decodedBackgroundImage.get()
+                                                          : nullptr;
 }
 
 bool AtOwnSizeOnWholePixels(const PicturePlacement& place, const gdiplus::BitmapWrapper& picture) {

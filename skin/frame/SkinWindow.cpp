@@ -1,17 +1,15 @@
 #include "skin/frame/SkinWindow.h"
 
+#include "skin/frame/BackgroundPicture.h"
 #include "skin/frame/CaptionButtons.h"
 #include "skin/frame/ChildSkins.h"
 #include "skin/frame/FrameEntry.h"
 #include "skin/frame/FrameLayout.h"
-#include "skin/frame/BackgroundPicture.h"
 #include "skin/frame/FrameWindowProc.h"
 
 #include "skin/core/GlowText.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
-
-#include "gdiplus/Images.h"
 
 namespace vendaxo::skin {
 namespace {
