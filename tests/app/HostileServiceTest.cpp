@@ -4,9 +4,7 @@
 // disabled while a request waits and enabled after.
 #include <windows.h>
 
-#include <atomic>
 #include <functional>
-#include <thread>
 
 #include "app/DisabledControls.h"
 #include "app/ListPages.h"
@@ -16,6 +14,7 @@
 #include "forms/Testing.h"
 #include "service/HttpBridge.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/WindowProbe.h"
 #include "tests/app/WorkflowTestSupport.h"
 #include "tests/support/GdiObjectCount.h"
 #include "tests/support/HostileService.h"
@@ -34,16 +33,6 @@ constexpr DWORD kAnswerWithinMs = 100;
 constexpr DWORD kMarginMs = 3000;
 
 using Row = std::vector<std::string>;
-
-// Whether input can reach `control`: it and every window it lies in are enabled.
-bool TakesInput(HWND control) {
-    for (HWND window = control; window; window = GetParent(window)) {
-        if (!IsWindowEnabled(window)) {
-            return false;
-        }
-    }
-    return control != nullptr;
-}
 
 // The service acts hostile while this lives, and counts the requests it received.
 class HostileScope {
@@ -67,60 +56,6 @@ public:
 
 private:
     size_t requestsBefore_ = 0;
-};
-
-// From the first request the service receives until Stop, another thread asks
-// the window for an answer every 20 ms and looks whether `control` takes input.
-class WindowProbe {
-public:
-    WindowProbe(const HostileScope& service, std::uint32_t control)
-        : window_(forms::WindowHandle(主窗口)),
-          control_(forms::ControlHandle(Ctl(control))),
-          thread_([this, &service] { Run(service); }) {}
-    ~WindowProbe() { Stop(); }
-    WindowProbe(const WindowProbe&) = delete;
-    WindowProbe& operator=(const WindowProbe&) = delete;
-
-    // Runs the window's messages until the probe has ended, so that the last
-    // question is answered too.
-    void Stop() {
-        probing_ = false;
-        forms::testing::RunLoopUntil([this] { return ended_.load(); }, 5000);
-        if (thread_.joinable()) {
-            thread_.join();
-        }
-    }
-
-    int answered() const { return answered_; }
-    int unanswered() const { return unanswered_; }
-    bool sawControlShutOff() const { return sawShutOff_; }
-
-private:
-    void Run(const HostileScope& service) {
-        while (probing_ && !service.RequestArrived()) {
-            Sleep(5);
-        }
-        while (probing_) {
-            DWORD_PTR result = 0;
-            const bool answered = SendMessageTimeoutA(window_, WM_NULL, 0, 0, SMTO_NORMAL,
-                                                      kAnswerWithinMs, &result) != 0;
-            ++(answered ? answered_ : unanswered_);
-            if (!TakesInput(control_)) {
-                sawShutOff_ = true;
-            }
-            Sleep(20);
-        }
-        ended_ = true;
-    }
-
-    const HWND window_;
-    const HWND control_;
-    std::atomic<bool> probing_{true};
-    std::atomic<bool> ended_{false};
-    std::atomic<int> answered_{0};
-    std::atomic<int> unanswered_{0};
-    std::atomic<bool> sawShutOff_{false};
-    std::thread thread_;  // last: it starts with everything above in place
 };
 
 // A workflow the user starts with one control, its requests, and its result
@@ -148,7 +83,9 @@ protected:
             workflow.prepare();
         }
         const HostileScope service(hostility);
-        WindowProbe probe(service, workflow.control);
+        // From the first request the service receives.
+        WindowProbe probe(kAnswerWithinMs, forms::ControlHandle(Ctl(workflow.control)),
+                          [&service] { return service.RequestArrived(); });
         const DWORD start = GetTickCount();
         workflow.start();
         const DWORD took = GetTickCount() - start;

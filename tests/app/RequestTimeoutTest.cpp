@@ -3,11 +3,8 @@
 // the timeout, and the window keeps answering while a bulk send waits.
 #include <windows.h>
 
-#include <atomic>
-#include <thread>
-
-#include "forms/Program.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/WindowProbe.h"
 #include "tests/app/WorkflowTestSupport.h"
 
 namespace vendaxo::app::test {
@@ -64,29 +61,14 @@ TEST_F(RequestTimeoutTest, TheWindowAnswersThroughoutABulkSendWhoseReplyIsHeld) 
     Click(按钮4);
 
     // Another thread asks the window for an answer while the loop runs.
-    const HWND window = forms::WindowHandle(主窗口);
-    std::atomic<bool> sending{true};
-    std::atomic<int> answered{0};
-    std::atomic<int> unanswered{0};
-    std::thread prober([&] {
-        while (sending) {
-            DWORD_PTR result = 0;
-            if (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result)) {
-                ++answered;
-            } else {
-                ++unanswered;
-            }
-            Sleep(50);
-        }
-    });
+    WindowProbe probe(1000);
     const DWORD start = GetTickCount();
     EXPECT_TRUE(WaitFor([&] { return SendWorkerEnded() && LogLineCount() == lines + 1; },
                         kTimeoutMs + kMarginMs));
     const DWORD took = GetTickCount() - start;
-    sending = false;
-    prober.join();
-    EXPECT_EQ(unanswered, 0);
-    EXPECT_GT(answered, 0);
+    probe.Stop();
+    EXPECT_EQ(probe.unanswered(), 0);
+    EXPECT_GT(probe.answered(), 0);
     EXPECT_LT(took, kTimeoutMs + kMarginMs);
     EXPECT_EQ(LastLogMessage(), "提交失败，请重新检查后再提交！");
 }
