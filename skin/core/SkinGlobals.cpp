@@ -3,6 +3,7 @@
 #include "skin/core/AlphaFill.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
+#include "skin/core/ToggleStrip.h"
 
 namespace vendaxo::skin {
 
@@ -22,6 +23,7 @@ OneBasedList<LayeredWindowEntry> layeredWindowTable;
 namespace {
 
 void ClearAll() {
+    DropToggleStripCutAhead();
     skinRegistry.Clear();
     fadeList.Clear();
     memoryDcPool.clear();

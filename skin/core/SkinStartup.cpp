@@ -3,7 +3,7 @@
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/ShadowWindow.h"
-#include "skin/core/TogglePicture.h"
+#include "skin/core/ToggleStrip.h"
 
 #include <gdiplus.h>
 
@@ -35,7 +35,7 @@ int StartSkinModule() {
     hoverEffectsEnabled = 0;
     RegisterSkinWindowClass(kShadowWindowClass, &ShadowWindowProc);
     RegisterSkinWindowClass(kPlainSkinWindowClass, &DefaultWindowProc);
-    toggleImageStrip.Load(TogglePicture());
+    CutToggleStripAhead();
     controlTable.Clear();
     droppedListWindows.clear();
     return 0;
@@ -54,6 +54,7 @@ ULONG_PTR StartGdiplus(UINT32 version) {
 }
 
 void StopGdiplus(ULONG_PTR token, bool tokenGiven) {
+    DropToggleStripCutAhead();
     if (!tokenGiven) {
         token = gdiplusToken;
         gdiplusToken = 0;

@@ -8,6 +8,7 @@
 #include "app/SkinSteps.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinState.h"
+#include "skin/core/ToggleStrip.h"
 
 namespace vendaxo::app {
 namespace {
@@ -43,7 +44,7 @@ TEST(SkinGlobalObjects, AreBuiltDetachedWithEmptyListsAndThreeBlankStatusPanels)
         EXPECT_EQ(panel.textColour, 0u) << i;
     }
     ExpectEverySkinListEmpty();
-    EXPECT_EQ(skin::toggleImageStrip.GetCount(), 0);
+    EXPECT_EQ(skin::ToggleImageStrip().GetCount(), 0);
     DestroyGlobalObjects();
 }
 
@@ -52,7 +53,7 @@ TEST(SkinGlobalObjects, TheSkinStartLoadsTheToggleStripIntoTheObjectsAlreadyBuil
     const skin::NavigationBar* const bar = navigationBar.get();
     StartSkinModule();
     EXPECT_NE(skin::gdiplusToken, 0u);
-    EXPECT_EQ(skin::toggleImageStrip.GetCount(), 6) << "the check-box toggle strip's six cells";
+    EXPECT_EQ(skin::ToggleImageStrip().GetCount(), 6) << "the check-box toggle strip's six cells";
     EXPECT_EQ(skin::controlTable.Count(), 0);
     EXPECT_EQ(navigationBar.get(), bar) << "the start builds nothing of the program's own";
     EXPECT_EQ(statusPanels.Count(), kStatusPanelCount);
@@ -64,7 +65,7 @@ TEST(SkinGlobalObjects, TheSkinStartLoadsTheToggleStripIntoTheObjectsAlreadyBuil
     EXPECT_FALSE(tabPanel);
     EXPECT_EQ(statusPanels.Count(), 0);
     ExpectEverySkinListEmpty();
-    EXPECT_EQ(skin::toggleImageStrip.GetCount(), 0);
+    EXPECT_EQ(skin::ToggleImageStrip().GetCount(), 0);
     EXPECT_EQ(skin::gdiplusToken, 0u);
     EXPECT_EQ(skin::startupGdiplusToken, 0u);
     // A second end shuts nothing down twice.

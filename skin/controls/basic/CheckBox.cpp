@@ -2,6 +2,7 @@
 #include "skin/controls/basic/ToggleButtonPainters.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinState.h"
+#include "skin/core/ToggleStrip.h"
 
 namespace vendaxo::skin {
 namespace {
@@ -26,7 +27,7 @@ public:
     ToggleCells(paint::GraphicsWrapper& g, const ToggleFace& face) : g_(g), face_(face) {}
 
     void Draw(int cell) {
-        const paint::Picture picture(toggleImageStrip.GetCellBytes(cell));
+        const paint::Picture picture(ToggleImageStrip().GetCellBytes(cell));
         const paint::PictureSize size = picture.size();
         picture.Draw(g_, static_cast<float>(face_.left),
                      face_.top + (face_.height - size.height) / 2, size.width, size.height);
@@ -34,7 +35,7 @@ public:
 
     // The cell shrunk to `scale`, centred on the place a cell takes.
     void DrawScaled(int cell, float scale) {
-        const paint::Picture picture(toggleImageStrip.GetCellBytes(cell));
+        const paint::Picture picture(ToggleImageStrip().GetCellBytes(cell));
         const paint::PictureSize size = picture.size();
         picture.Draw(g_, face_.left + (size.width - scale * size.width) / 2,
                      face_.top + (face_.height - scale * size.height) / 2, scale * size.width,

@@ -7,6 +7,7 @@
 #include "skin/core/SkinStartup.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/TogglePicture.h"
+#include "skin/core/ToggleStrip.h"
 #include "tests/skin/core/SkinTestSupport.h"
 
 namespace vendaxo::skin::test {
@@ -76,14 +77,15 @@ TEST_F(StartupTest, SetsTheDefaultsAndLeavesTheThemeUnset) {
 }
 
 TEST_F(StartupTest, CutsTheToggleStripIntoSixCellsWithoutSeparators) {
-    EXPECT_EQ(toggleImageStrip.GetCount(), 6);
-    EXPECT_EQ(toggleImageStrip.GetTotalWidth(), 131);
-    EXPECT_EQ(toggleImageStrip.GetHeight(), 16);
+    const ImageStrip& strip = ToggleImageStrip();
+    EXPECT_EQ(strip.GetCount(), 6);
+    EXPECT_EQ(strip.GetTotalWidth(), 131);
+    EXPECT_EQ(strip.GetHeight(), 16);
     for (int cell = 1; cell <= 6; ++cell) {
-        EXPECT_EQ(toggleImageStrip.GetCellWidth(cell), 21) << cell;
-        EXPECT_EQ(toggleImageStrip.GetCellHeight(cell), 16) << cell;
+        EXPECT_EQ(strip.GetCellWidth(cell), 21) << cell;
+        EXPECT_EQ(strip.GetCellHeight(cell), 16) << cell;
         gdiplus::BitmapWrapper picture;
-        ASSERT_TRUE(picture.CreateBitmapFromBytes(toggleImageStrip.GetCellBytes(cell)));
+        ASSERT_TRUE(picture.CreateBitmapFromBytes(strip.GetCellBytes(cell)));
         ASSERT_EQ(picture.GetImageWidth(), 21u);
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 21; ++x) {
@@ -91,6 +93,16 @@ TEST_F(StartupTest, CutsTheToggleStripIntoSixCellsWithoutSeparators) {
             }
         }
     }
+}
+
+// The strip is cut on a worker: globals cleared meanwhile stay clear, and the strip
+// read after a new start is the whole strip.
+TEST_F(StartupTest, AToggleStripCutAheadNeverLandsInGlobalsClearedMeanwhile) {
+    DestroySkinGlobals();
+    CreateSkinGlobals();
+    EXPECT_EQ(ToggleImageStrip().GetCount(), 0);
+    CutToggleStripAhead();
+    EXPECT_EQ(ToggleImageStrip().GetCount(), 6);
 }
 
 TEST_F(StartupTest, StopGdiplusWithoutATokenTakesAndClearsTheGlobal) {
