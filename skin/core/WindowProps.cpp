@@ -117,6 +117,17 @@ public:
         }
     }
 
+    // Whether the value of that name is set and equal to `value` for a live window.
+    bool Holds(HWND window, const char* name, LONG_PTR value) const {
+        SharedLock guard(lock_);
+        const auto found = windows_.find(window);
+        if (found == windows_.end() || !OwnedByThread(window, found->second.thread)) {
+            return false;
+        }
+        const WindowValues::NamedValue* named = found->second.Find(name);
+        return named && named->value == value;
+    }
+
     // For a window that lives and belongs to the calling thread: values kept for it on
     // this thread are its own (a new window with the handle value clears them).
     void ValuesOfLiveWindow(HWND window, const char* const* names, LONG_PTR* values,
@@ -221,6 +232,11 @@ void ReadOwnWindowProps(HWND window, const char* const* names, LONG_PTR* values,
 }
 
 void WriteProp(HWND window, const char* name, LONG_PTR value) {
+    // Registrations write many values again unchanged: each write is a round trip to
+    // the window manager.
+    if (Mirror().Holds(window, name, value)) {
+        return;
+    }
     if (SetPropA(window, name, reinterpret_cast<HANDLE>(value))) {
         Mirror().Store(window, name, value);
     }

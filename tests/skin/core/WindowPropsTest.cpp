@@ -11,6 +11,7 @@
 #include "base/KernelHandles.h"
 #include "skin/core/WindowProps.h"
 #include "tests/skin/core/SkinTestSupport.h"
+#include "tests/support/ImportHook.h"
 #include "tests/support/TestWindow.h"
 
 namespace vendaxo::skin::test {
@@ -58,6 +59,53 @@ TEST(WindowProps, AWrittenValueReadsBackFromTheMirrorAndTheRealProperty) {
     EXPECT_EQ(ReadProp(window, prop::kHwHProc), wide) << "the others stay";
     RemoveSkinProp(window, prop::kHwLbId);  // a second removal changes nothing
     DestroyWindow(window);
+}
+
+std::atomic<int> windowServerPropertyWrites{0};
+using SetPropRoutine = BOOL(WINAPI*)(HWND, LPCSTR, HANDLE);
+SetPropRoutine realSetProp = nullptr;
+
+BOOL WINAPI CountingSetProp(HWND window, LPCSTR name, HANDLE value) {
+    ++windowServerPropertyWrites;
+    return realSetProp(window, name, value);
+}
+
+TEST(WindowProps, OnlyAChangedOrMissingValueIsWrittenToTheWindowServer) {
+    const vendaxo::test::ImportHook hook("user32.dll", "SetPropA",
+                                         reinterpret_cast<void*>(&CountingSetProp));
+    ASSERT_TRUE(hook.installed());
+    realSetProp = vendaxo::test::OriginalOf<SetPropRoutine>(hook);
+    const HWND window = NewWindow();
+    const struct {
+        const char* step;
+        LONG_PTR value;
+        bool removeFirst;
+        int writes;
+    } steps[] = {
+        {"a new name, even of value 0", 0, false, 1},
+        {"the same value again", 0, false, 0},
+        {"a changed value", 5, false, 1},
+        {"unchanged once more", 5, false, 0},
+        {"after its removal", 5, true, 1},
+    };
+    for (const auto& step : steps) {
+        if (step.removeFirst) {
+            RemoveSkinProp(window, prop::kHwLbId);
+        }
+        windowServerPropertyWrites = 0;
+        WriteProp(window, prop::kHwLbId, step.value);
+        EXPECT_EQ(windowServerPropertyWrites, step.writes) << step.step;
+        EXPECT_EQ(ReadProp(window, prop::kHwLbId), step.value) << step.step;
+        EXPECT_EQ(RealProp(window, prop::kHwLbId), step.value) << step.step;
+    }
+    // A new window with the old one's handle value starts without values.
+    DestroyWindow(window);
+    const HWND next = NewWindow();
+    windowServerPropertyWrites = 0;
+    WriteProp(next, prop::kHwLbId, 5);
+    EXPECT_EQ(windowServerPropertyWrites, 1);
+    EXPECT_EQ(RealProp(next, prop::kHwLbId), 5);
+    DestroyWindow(next);
 }
 
 TEST(WindowProps, NothingIsKeptForAWindowThatDoesNotExist) {
