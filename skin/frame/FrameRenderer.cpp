@@ -131,14 +131,16 @@ bool MarkIfListed(const OneBasedList<Item>& items, HWND window, Mark mark) {
     return true;
 }
 
+bool HasWindowRegion(HWND window) {
+    RECT box{};
+    return GetWindowRgnBox(window, &box) != ERROR;
+}
+
 // Setting a region costs a round of window messages and a repaint of what it uncovers:
 // it is made again only for a new size, or when the window lost it.
 bool RegionOutdated(const SkinRegistryEntry& entry, int width, int height) {
-    if (entry.regionWidth != width || entry.regionHeight != height) {
-        return true;
-    }
-    RECT box{};
-    return GetWindowRgnBox(entry.window, &box) == ERROR;
+    return entry.regionWidth != width || entry.regionHeight != height ||
+           !HasWindowRegion(entry.window);
 }
 
 }  // namespace
@@ -189,7 +191,11 @@ void RenderFrame(int registryIndex, HDC target, bool present) {
 }
 
 void ApplyRoundRegion(HWND window) {
-    SetWindowRgn(window, nullptr, TRUE);
+    // Clearing a region the window does not have would cost the same round of messages
+    // and display updates as setting one, for nothing.
+    if (HasWindowRegion(window)) {
+        SetWindowRgn(window, nullptr, TRUE);
+    }
     // Without SWP_NOACTIVATE every render would take the activation for its window.
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -459,7 +459,7 @@ TEST_F(RenderTest, ThePresentedRegionIsMadeAgainOnlyForANewSizeOrWhenLost) {
         return regionSets;
     };
 
-    EXPECT_GT(presentCountingSets(), 0) << "the first presented render";
+    EXPECT_EQ(presentCountingSets(), 1) << "the first presented render: no region to clear";
     EXPECT_EQ(presentCountingSets(), 0) << "the same size again";
     EXPECT_EQ(presentCountingSets(), 0);
 
