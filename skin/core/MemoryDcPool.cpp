@@ -3,8 +3,11 @@
 #include "skin/core/SkinGlobals.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <iterator>
+#include <optional>
 
 namespace vendaxo::skin {
 namespace {
@@ -23,8 +26,71 @@ std::size_t BytesOf(const SpareBitmap& spare) {
     return static_cast<std::size_t>(spare.width) * static_cast<std::size_t>(spare.height) * 4;
 }
 
+// The oldest kept bitmaps go first while there are too many.
+void TrimSpareBitmaps() {
+    std::size_t bytes = 0;
+    for (const SpareBitmap& kept : spareBitmaps) {
+        bytes += BytesOf(kept);
+    }
+    while (spareBitmaps.size() > kMostSpareBitmaps || bytes > kMostSpareBytes) {
+        bytes -= BytesOf(spareBitmaps.front());
+        spareBitmaps.erase(spareBitmaps.begin());
+    }
+}
+
+struct SparesMadeAhead {
+    std::vector<SIZE> sizes;
+    std::future<std::vector<SpareBitmap>> bitmaps;
+};
+
+// UI thread only.
+std::optional<SparesMadeAhead>& MadeAhead() {
+    static std::optional<SparesMadeAhead> madeAhead;
+    return madeAhead;
+}
+
+std::vector<SpareBitmap> MakeTouchedBitmaps(const std::vector<SIZE>& sizes) {
+    std::vector<SpareBitmap> made;
+    for (const SIZE& size : sizes) {
+        SpareBitmap spare{CreateDib32(size.cx, size.cy), size.cx, size.cy, nullptr};
+        DIBSECTION section{};
+        if (!spare.bitmap ||
+            GetObjectA(spare.bitmap.get(), sizeof(section), &section) != sizeof(section)) {
+            continue;
+        }
+        spare.bits = section.dsBm.bmBits;
+        // A new bitmap is all zero already: writing the zeros again brings its pages in.
+        std::memset(spare.bits, 0, BytesOf(spare));
+        made.push_back(std::move(spare));
+    }
+    return made;
+}
+
+// Takes the bitmaps made ahead into spareBitmaps once they are made, or at once when one
+// of them has the size wanted now.
+void CollectSparesMadeAhead(int width, int height) {
+    std::optional<SparesMadeAhead>& madeAhead = MadeAhead();
+    if (!madeAhead) {
+        return;
+    }
+    const bool made =
+        madeAhead->bitmaps.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const bool wanted =
+        std::any_of(madeAhead->sizes.begin(), madeAhead->sizes.end(),
+                    [&](const SIZE& size) { return size.cx == width && size.cy == height; });
+    if (!made && !wanted) {
+        return;
+    }
+    for (SpareBitmap& spare : madeAhead->bitmaps.get()) {
+        spareBitmaps.push_back(std::move(spare));
+    }
+    madeAhead.reset();
+    TrimSpareBitmaps();
+}
+
 // A kept bitmap of this size, cleared to zero as a new one starts; empty when none is kept.
 base::UniqueBitmap TakeSpareBitmap(int width, int height) {
+    CollectSparesMadeAhead(width, height);
     for (auto it = spareBitmaps.rbegin(); it != spareBitmaps.rend(); ++it) {
         if (it->width == width && it->height == height) {
             base::UniqueBitmap bitmap = std::move(it->bitmap);
@@ -56,14 +122,7 @@ void KeepBitmapOf(MemoryDcRecord& record) {
     SelectObject(record.dc.get(), std::exchange(record.previousObject, nullptr));
     spare.bitmap = std::move(record.bitmap);
     spareBitmaps.push_back(std::move(spare));
-    std::size_t bytes = 0;
-    for (const SpareBitmap& kept : spareBitmaps) {
-        bytes += BytesOf(kept);
-    }
-    while (spareBitmaps.size() > kMostSpareBitmaps || bytes > kMostSpareBytes) {
-        bytes -= BytesOf(spareBitmaps.front());
-        spareBitmaps.erase(spareBitmaps.begin());
-    }
+    TrimSpareBitmaps();
 }
 
 }  // namespace
@@ -145,6 +204,39 @@ PooledMemoryDc CreateMemoryDcForRect(const RECT& rect) {
     memoryDcPool.emplace_back(std::move(dc), std::move(bitmap), previous);
     memoryDcPool.back().poolBitmap = true;
     return PooledMemoryDc(handle);
+}
+
+void MakeSpareBitmapsAhead(const std::vector<SIZE>& sizes) {
+    DropSpareBitmapsMadeAhead();
+    // Each kept bitmap stands for one size asked for.
+    std::vector<const SpareBitmap*> kept;
+    for (const SpareBitmap& spare : spareBitmaps) {
+        kept.push_back(&spare);
+    }
+    std::vector<SIZE> missing;
+    for (const SIZE& size : sizes) {
+        const auto found = std::find_if(kept.begin(), kept.end(), [&](const SpareBitmap* spare) {
+            return spare && spare->width == size.cx && spare->height == size.cy;
+        });
+        if (found != kept.end()) {
+            *found = nullptr;
+        } else if (size.cx > 0 && size.cy > 0) {
+            missing.push_back(size);
+        }
+    }
+    if (missing.empty()) {
+        return;
+    }
+    MadeAhead() =
+        SparesMadeAhead{missing, std::async(std::launch::async, &MakeTouchedBitmaps, missing)};
+}
+
+void DropSpareBitmapsMadeAhead() {
+    std::optional<SparesMadeAhead>& madeAhead = MadeAhead();
+    if (madeAhead && madeAhead->bitmaps.valid()) {
+        madeAhead->bitmaps.wait();
+    }
+    madeAhead.reset();
 }
 
 bool HoldsPoolBitmap(HDC dc) {

@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <utility>
+#include <vector>
 
 namespace vendaxo::skin {
 
@@ -83,5 +84,13 @@ private:
 // A pool DC holding a new DIB of the rectangle's size; empty, with the pool unchanged,
 // when a creation fails.
 [[nodiscard]] PooledMemoryDc CreateMemoryDcForRect(const RECT& rect);
+
+// Starts making a bitmap of each size on a worker thread, its memory touched there, for
+// the pool's next DCs of those sizes: a window's first paint then draws into memory
+// already in place. Sizes kept in spareBitmaps already are not made again. The bitmaps
+// join spareBitmaps when a DC of one of their sizes is wanted, or once they are made.
+void MakeSpareBitmapsAhead(const std::vector<SIZE>& sizes);
+// Waits for bitmaps still being made and deletes them.
+void DropSpareBitmapsMadeAhead();
 
 }  // namespace vendaxo::skin

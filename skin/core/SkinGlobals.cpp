@@ -27,6 +27,7 @@ void ClearAll() {
     skinRegistry.Clear();
     fadeList.Clear();
     memoryDcPool.clear();
+    DropSpareBitmapsMadeAhead();
     spareBitmaps.clear();
     toggleImageStrip = ImageStrip{};
     treeImageSets.Clear();

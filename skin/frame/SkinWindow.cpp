@@ -8,6 +8,7 @@
 #include "skin/frame/FrameWindowProc.h"
 
 #include "skin/core/GlowText.h"
+#include "skin/core/MemoryDcPool.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
 
@@ -127,6 +128,10 @@ void SkinWindow(HWND window, const SkinWindowOptions& options) {
     const LONG style = GetWindowLongA(window, GWL_STYLE);
     SetWindowLongA(window, GWL_STYLE, style & ~WS_CLIPCHILDREN);
     const RECT client = ClientRectOf(window);
+    // The first render draws the frame picture and copies it into the background cache,
+    // both of the client's size.
+    const SIZE clientSize{client.right, client.bottom};
+    MakeSpareBitmapsAhead({clientSize, clientSize});
     sizingBorderWidth = kSizingBorderWidth;
     std::unique_ptr<SkinRegistryEntry> built = BuildEntry(window, style, options);
     SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | WS_SYSMENU);

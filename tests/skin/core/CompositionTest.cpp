@@ -251,6 +251,38 @@ TEST(MemoryDcPool, AReleasedBitmapServesTheNextDcOfItsSizeClearedToZero) {
     CreateSkinGlobals();
 }
 
+TEST(MemoryDcPool, BitmapsMadeAheadServeTheNextDcsOfTheirSizeAndAreNotMadeTwice) {
+    SkinGlobalsScope globals;
+    const int objectsBefore = LiveGdiObjectCount();
+    MakeSpareBitmapsAhead({{30, 20}, {30, 20}, {0, 5}});
+    {
+        const PooledMemoryDc first = CreateMemoryDcForRect({0, 0, 30, 20});
+        EXPECT_EQ(spareBitmaps.size(), 1u) << "one made ahead is left for the next DC";
+        FillDc(first.get(), 30, 20, RGB(255, 255, 255));
+        const PooledMemoryDc second = CreateMemoryDcForRect({0, 0, 30, 20});
+        EXPECT_TRUE(spareBitmaps.empty());
+        EXPECT_EQ(PixelAt(second.get(), 3, 3), 0u) << "made ahead, it starts all zero too";
+    }
+    ASSERT_EQ(spareBitmaps.size(), 2u);
+    const int objectsKept = LiveGdiObjectCount();
+
+    // Sizes kept already are not made again; the others are, once each.
+    MakeSpareBitmapsAhead({{30, 20}, {30, 20}, {40, 10}});
+    {
+        const PooledMemoryDc other = CreateMemoryDcForRect({0, 0, 40, 10});
+        EXPECT_EQ(spareBitmaps.size(), 2u);
+    }
+    EXPECT_EQ(spareBitmaps.size(), 3u);
+    EXPECT_EQ(LiveGdiObjectCount(), objectsKept + 1);
+
+    // Bitmaps made ahead and never wanted go with the pool.
+    MakeSpareBitmapsAhead({{50, 50}});
+    DestroySkinGlobals();
+    EXPECT_TRUE(spareBitmaps.empty());
+    EXPECT_EQ(LiveGdiObjectCount(), objectsBefore);
+    CreateSkinGlobals();
+}
+
 TEST(PictureMemo, RecallsTheKeptPictureOnlyOverTheSameBackgroundWithTheSameLooks) {
     SkinGlobalsScope globals;
     const PooledMemoryDc dc = CreateMemoryDcForRect({0, 0, 6, 4});
