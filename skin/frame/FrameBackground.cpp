@@ -231,7 +231,11 @@ void PaintFrameBackground(gdiplus::GraphicsWrapper& graphics, int registryIndex)
     if (entry->captionBand) {
         DrawCaptionBand(graphics, *entry, client);
     }
-    CopyFramePixels(frame, wanted.pixels, PixelCopy::FromFrame);
+    // The previous copy's memory takes the new one: new memory costs more to touch.
+    wanted.pixels = std::move(kept.pixels);
+    if (!CopyFramePixels(frame, wanted.pixels, PixelCopy::FromFrame)) {
+        wanted.pixels.clear();
+    }
     kept = std::move(wanted);
 }
 
