@@ -209,17 +209,17 @@ PooledMemoryDc CreateMemoryDcForRect(const RECT& rect) {
 void MakeSpareBitmapsAhead(const std::vector<SIZE>& sizes) {
     DropSpareBitmapsMadeAhead();
     // Each kept bitmap stands for one size asked for.
-    std::vector<const SpareBitmap*> kept;
+    std::vector<SIZE> kept;
     for (const SpareBitmap& spare : spareBitmaps) {
-        kept.push_back(&spare);
+        kept.push_back({spare.width, spare.height});
     }
     std::vector<SIZE> missing;
     for (const SIZE& size : sizes) {
-        const auto found = std::find_if(kept.begin(), kept.end(), [&](const SpareBitmap* spare) {
-            return spare && spare->width == size.cx && spare->height == size.cy;
+        const auto found = std::find_if(kept.begin(), kept.end(), [&](const SIZE& keptSize) {
+            return keptSize.cx == size.cx && keptSize.cy == size.cy;
         });
         if (found != kept.end()) {
-            *found = nullptr;
+            kept.erase(found);
         } else if (size.cx > 0 && size.cy > 0) {
             missing.push_back(size);
         }

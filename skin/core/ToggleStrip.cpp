@@ -1,6 +1,6 @@
 #include "skin/core/ToggleStrip.h"
 
-#include "base/Com.h"
+#include "skin/core/PictureWork.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/TogglePicture.h"
 
@@ -15,20 +15,16 @@ std::future<ImageStrip>& PendingCut() {
     return pending;
 }
 
-ImageStrip CutOnWorker() {
-    // The picture codecs are COM objects.
-    const base::ComInitialization com;
-    ImageStrip strip;
-    strip.Load(TogglePicture());
-    return strip;
-}
-
 }  // namespace
 
 void CutToggleStripAhead() {
     DropToggleStripCutAhead();
     toggleImageStrip = ImageStrip{};
-    PendingCut() = std::async(std::launch::async, &CutOnWorker);
+    PendingCut() = StartPictureWork([] {
+        ImageStrip strip;
+        strip.Load(TogglePicture());
+        return strip;
+    });
 }
 
 const ImageStrip& ToggleImageStrip() {

@@ -2,7 +2,8 @@
 
 #include "skin/frame/ImageColours.h"
 
-#include "base/Com.h"
+#include "skin/core/PictureWork.h"
+
 #include "gdiplus/Images.h"
 
 #include <future>
@@ -26,12 +27,6 @@ struct PictureMadeAhead {
 std::optional<PictureMadeAhead>& MadeAhead() {
     static std::optional<PictureMadeAhead> madeAhead;
     return madeAhead;
-}
-
-FramePicture MakeOnWorker(const base::Bytes& picture, int imageMode) {
-    // The picture codecs may be COM objects.
-    const base::ComInitialization com;
-    return MakeFramePicture(picture, imageMode);
 }
 
 }  // namespace
@@ -62,8 +57,9 @@ FramePicture MakeFramePicture(const base::Bytes& picture, int imageMode) {
 
 void MakeFramePictureAhead(const base::Bytes& picture, int imageMode) {
     DropFramePictureMadeAhead();
-    MadeAhead() = PictureMadeAhead{
-        picture, imageMode, std::async(std::launch::async, &MakeOnWorker, picture, imageMode)};
+    MadeAhead() = PictureMadeAhead{picture, imageMode, StartPictureWork([picture, imageMode] {
+                                       return MakeFramePicture(picture, imageMode);
+                                   })};
 }
 
 std::optional<FramePicture> TakeFramePictureMadeAhead(const base::Bytes& picture, int imageMode) {
