@@ -1,5 +1,7 @@
 #include "skin/core/SkinStartup.h"
 
+#include "skin/core/FontAhead.h"
+#include "skin/core/PicturesAhead.h"
 #include "skin/core/SkinGlobals.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/ShadowWindow.h"
@@ -36,6 +38,7 @@ int StartSkinModule() {
     RegisterSkinWindowClass(kShadowWindowClass, &ShadowWindowProc);
     RegisterSkinWindowClass(kPlainSkinWindowClass, &DefaultWindowProc);
     CutToggleStripAhead();
+    LoadDefaultFontAhead();
     controlTable.Clear();
     droppedListWindows.clear();
     return 0;
@@ -55,6 +58,8 @@ ULONG_PTR StartGdiplus(UINT32 version) {
 
 void StopGdiplus(ULONG_PTR token, bool tokenGiven) {
     DropToggleStripCutAhead();
+    WaitForFontLoadedAhead();
+    DropPicturesDecodedAhead();
     if (!tokenGiven) {
         token = gdiplusToken;
         gdiplusToken = 0;

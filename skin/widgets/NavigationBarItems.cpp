@@ -3,6 +3,7 @@
 #include "skin/widgets/NavigationBar.h"
 
 #include "gdiplus/Graphics.h"
+#include "skin/core/PicturesAhead.h"
 
 #include <algorithm>
 
@@ -44,6 +45,8 @@ int NavigationBar::AddItem(const base::Bytes& image, const std::string& caption,
         item.imageFile = imageFile;
     } else {
         item.image = image;
+        // Decoded while the program goes on to its first paint.
+        DecodePictureAhead(image);
     }
     item.caption = caption;
     item.layout = layout;

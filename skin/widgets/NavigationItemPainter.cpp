@@ -6,6 +6,7 @@
 #include "gdiplus/Wrappers.h"
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/LayeredWindows.h"
+#include "skin/core/PicturesAhead.h"
 #include "skin/core/SkinState.h"
 #include "skin/frame/HaloText.h"
 #include "skin/widgets/ClientBackground.h"
@@ -35,6 +36,16 @@ struct ItemPicture {
     float height = 0;
 };
 
+// The item's own picture: the one decoded ahead when the bar was given it, once.
+gdiplus::BitmapWrapper ItemImage(const base::Bytes& image) {
+    if (std::optional<gdiplus::BitmapWrapper> decoded = TakePictureDecodedAhead(image)) {
+        return std::move(*decoded);
+    }
+    gdiplus::BitmapWrapper bitmap;
+    bitmap.CreateBitmapFromBytes(image);
+    return bitmap;
+}
+
 ItemPicture LoadItemPicture(const NavigationItem& item, bool disabled) {
     ItemPicture picture;
     if (!item.imageFile.empty()) {
@@ -42,8 +53,10 @@ ItemPicture LoadItemPicture(const NavigationItem& item, bool disabled) {
         if (picture.bitmap.GetImageRawFormat() == kIconFormat) {
             picture.icon = LoadIconFromFile(item.imageFile);
         }
+    } else if (disabled && !item.image.empty()) {
+        picture.bitmap.CreateBitmapFromBytes(GreyImageBytes(item.image));
     } else if (!item.image.empty()) {
-        picture.bitmap.CreateBitmapFromBytes(disabled ? GreyImageBytes(item.image) : item.image);
+        picture.bitmap = ItemImage(item.image);
     }
     picture.width = static_cast<float>(picture.bitmap.GetImageWidth());
     picture.height = static_cast<float>(picture.bitmap.GetImageHeight());

@@ -6,6 +6,11 @@
 #include "gdiplus/Text.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace vendaxo::skin {
 namespace {
@@ -24,14 +29,9 @@ std::string ReadText(LRESULT length, Copy copy) {
     return text;
 }
 
-}  // namespace
-
-WindowFontInfo GetWindowFontInfo(HWND window) {
+// The font as GDI+ reads it.
+WindowFontInfo ReadFontInfo(HFONT font) {
     WindowFontInfo info{kDefaultFontName, kDefaultFontSize, 0};
-    const auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
-    if (!font) {
-        return info;
-    }
     // Any screen-compatible DC measures the font alike; a window's own DC costs the
     // window manager a round trip.
     const base::UniqueDc dc(CreateCompatibleDC(nullptr));
@@ -46,6 +46,62 @@ WindowFontInfo GetWindowFontInfo(HWND window) {
         info.name = std::move(name);
     }
     family.DeleteFontFamily();
+    return info;
+}
+
+// The bytes after a face name's end are not part of the description.
+bool SameFont(const LOGFONTA& a, const LOGFONTA& b) {
+    return std::memcmp(&a, &b, offsetof(LOGFONTA, lfFaceName)) == 0 &&
+           std::strncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
+}
+
+// What GDI+ read of fonts met before, by their description: equal descriptions make
+// equal fonts, whatever their handles (a handle value can name another font later).
+class FontInfoMemo {
+public:
+    std::optional<WindowFontInfo> Find(const LOGFONTA& description) const {
+        const std::lock_guard<std::mutex> guard(lock_);
+        for (const Known& known : fonts_) {
+            if (SameFont(known.description, description)) {
+                return known.info;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void Keep(const LOGFONTA& description, const WindowFontInfo& info) {
+        const std::lock_guard<std::mutex> guard(lock_);
+        if (fonts_.size() == kCapacity) {
+            fonts_.erase(fonts_.begin());
+        }
+        fonts_.push_back({description, info});
+    }
+
+private:
+    static constexpr std::size_t kCapacity = 32;
+    struct Known {
+        LOGFONTA description;
+        WindowFontInfo info;
+    };
+    mutable std::mutex lock_;
+    std::vector<Known> fonts_;
+};
+
+}  // namespace
+
+WindowFontInfo GetWindowFontInfo(HWND window) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+    LOGFONTA description{};
+    if (!font || GetObjectA(font, sizeof(description), &description) != sizeof(description)) {
+        return {kDefaultFontName, kDefaultFontSize, 0};
+    }
+    // Most controls share a few fonts, and GDI+ takes a font family apart for each.
+    static FontInfoMemo memo;
+    if (std::optional<WindowFontInfo> known = memo.Find(description)) {
+        return *known;
+    }
+    WindowFontInfo info = ReadFontInfo(font);
+    memo.Keep(description, info);
     return info;
 }
 

@@ -7,6 +7,7 @@
 #include "skin/controls/basic/ChildWindows.h"
 #include "skin/core/SkinRecords.h"
 #include "skin/core/SkinRegistry.h"
+#include "skin/core/SkinState.h"
 #include "skin/core/WindowProps.h"
 
 #include <windows.h>
@@ -105,6 +106,23 @@ Item* TakeRecordFor(OneBasedList<Item>& list, HWND window, int& index) {
     Item& item = TakeBlankOrAppend(list, index);
     item.window = window;
     return &item;
+}
+
+// Gives every child of the class that the entry does not list yet a record of `list`,
+// and hands it to `fill(item, child, index)`. Nothing while child skinning is off.
+template <typename Item, typename Fill>
+void RegisterChildrenOfClass(int registryIndex, HWND parent, const char* className,
+                             RecordList<Item> list, Fill fill) {
+    SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
+    if (!childSkinningEnabled || !entry) {
+        return;
+    }
+    ForEachChildOfClass(parent, className, [&](HWND child) {
+        int index = 0;
+        if (Item* item = TakeRecordFor(entry->*list, child, index)) {
+            fill(*item, child, index);
+        }
+    });
 }
 
 // Installs the kind's procedure and links the control to its record (Hw_lbID, Hw_FuID;

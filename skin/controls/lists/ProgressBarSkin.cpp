@@ -33,22 +33,15 @@ void OnTimer(HWND window, ProgressBarItem& bar) {
 }  // namespace
 
 void SkinProgressBars(int registryIndex, HWND parent) {
-    SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
-    if (!childSkinningEnabled || !entry) {
-        return;
-    }
-    ForEachChildOfClass(parent, PROGRESS_CLASSA, [&](HWND child) {
-        int index = 0;
-        ProgressBarItem* item = TakeRecordFor(entry->progressBarItems, child, index);
-        if (!item) {
-            return;
-        }
-        item->vertical = (GetWindowLongA(child, GWL_STYLE) & PBS_VERTICAL) ? 1 : 0;
-        // Taken now: a later theme change reaches only bars registered after it.
-        item->fillColour = themeColour;
-        item->frameColour = 0;
-        item->previousProc = LinkSkinnedControl(child, &ProgressBarProc, registryIndex, index);
-    });
+    RegisterChildrenOfClass(
+        registryIndex, parent, PROGRESS_CLASSA, &SkinRegistryEntry::progressBarItems,
+        [&](ProgressBarItem& item, HWND child, int index) {
+            item.vertical = (GetWindowLongA(child, GWL_STYLE) & PBS_VERTICAL) ? 1 : 0;
+            // Taken now: a later theme change reaches only bars registered after it.
+            item.fillColour = themeColour;
+            item.frameColour = 0;
+            item.previousProc = LinkSkinnedControl(child, &ProgressBarProc, registryIndex, index);
+        });
 }
 
 LRESULT CALLBACK ProgressBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

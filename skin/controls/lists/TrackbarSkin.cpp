@@ -89,22 +89,15 @@ void OnMouseLeave(const TrackbarRef& trackbar) {
 }  // namespace
 
 void SkinTrackbars(int registryIndex, HWND parent) {
-    SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
-    if (!childSkinningEnabled || !entry) {
-        return;
-    }
-    ForEachChildOfClass(parent, TRACKBAR_CLASSA, [&](HWND child) {
-        int index = 0;
-        TrackbarItem* item = TakeRecordFor(entry->trackbarItems, child, index);
-        if (!item) {
-            return;
-        }
-        const LONG style = GetWindowLongA(child, GWL_STYLE);
-        item->vertical = (style & TBS_VERT) ? 1 : 0;
-        item->tickPlacement = TickPlacementOf(style);
-        item->selectionRange = (style & TBS_ENABLESELRANGE) ? 1 : 0;
-        item->previousProc = LinkSkinnedControl(child, &TrackbarProc, registryIndex, index);
-    });
+    RegisterChildrenOfClass(
+        registryIndex, parent, TRACKBAR_CLASSA, &SkinRegistryEntry::trackbarItems,
+        [&](TrackbarItem& item, HWND child, int index) {
+            const LONG style = GetWindowLongA(child, GWL_STYLE);
+            item.vertical = (style & TBS_VERT) ? 1 : 0;
+            item.tickPlacement = TickPlacementOf(style);
+            item.selectionRange = (style & TBS_ENABLESELRANGE) ? 1 : 0;
+            item.previousProc = LinkSkinnedControl(child, &TrackbarProc, registryIndex, index);
+        });
 }
 
 LRESULT CALLBACK TrackbarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -104,19 +104,12 @@ void OnMouseLeave(const UpDownRef& upDown) {
 }  // namespace
 
 void SkinUpDowns(int registryIndex, HWND parent) {
-    SkinRegistryEntry* entry = SkinEntryAt(registryIndex);
-    if (!childSkinningEnabled || !entry) {
-        return;
-    }
-    ForEachChildOfClass(parent, UPDOWN_CLASSA, [&](HWND child) {
-        int index = 0;
-        UpDownItem* item = TakeRecordFor(entry->upDownItems, child, index);
-        if (!item) {
-            return;
-        }
-        item->horizontal = (GetWindowLongA(child, GWL_STYLE) & UDS_HORZ) ? 1 : 0;
-        item->previousProc = LinkSkinnedControl(child, &UpDownProc, registryIndex, index);
-    });
+    RegisterChildrenOfClass(
+        registryIndex, parent, UPDOWN_CLASSA, &SkinRegistryEntry::upDownItems,
+        [&](UpDownItem& item, HWND child, int index) {
+            item.horizontal = (GetWindowLongA(child, GWL_STYLE) & UDS_HORZ) ? 1 : 0;
+            item.previousProc = LinkSkinnedControl(child, &UpDownProc, registryIndex, index);
+        });
 }
 
 LRESULT CALLBACK UpDownProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

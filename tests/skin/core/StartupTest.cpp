@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "gdiplus/Images.h"
+#include "skin/core/PicturesAhead.h"
 #include "skin/core/SkinStartup.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/TogglePicture.h"
 #include "skin/core/ToggleStrip.h"
+#include "tests/skin/core/PictureSupport.h"
 #include "tests/skin/core/SkinTestSupport.h"
 
 namespace vendaxo::skin::test {
@@ -103,6 +105,37 @@ TEST_F(StartupTest, AToggleStripCutAheadNeverLandsInGlobalsClearedMeanwhile) {
     EXPECT_EQ(ToggleImageStrip().GetCount(), 0);
     CutToggleStripAhead();
     EXPECT_EQ(ToggleImageStrip().GetCount(), 6);
+}
+
+TEST_F(StartupTest, PicturesDecodedAheadAreTakenOnceEachAndTheRestGoWithGdiplus) {
+    const base::Bytes red = DrawPng(3, 2, [](int, int) { return 0xFFFF0000u; });
+    const base::Bytes blue = DrawPng(5, 4, [](int, int) { return 0xFF0000FFu; });
+    // Enough to fill the queue: the pictures beyond it are decoded when they are wanted.
+    for (int i = 0; i < 40; ++i) {
+        DecodePictureAhead(i % 2 ? red : blue);
+    }
+    DecodePictureAhead(base::Bytes{});
+    std::optional<gdiplus::BitmapWrapper> taken = TakePictureDecodedAhead(red);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->GetImageWidth(), 3u);
+    EXPECT_EQ(taken->BitmapGetPixel(2, 1), 0xFFFF0000u);
+    taken = TakePictureDecodedAhead(blue);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->BitmapGetPixel(4, 3), 0xFF0000FFu);
+    EXPECT_FALSE(TakePictureDecodedAhead(base::Bytes{}));
+    EXPECT_FALSE(TakePictureDecodedAhead(DrawPng(1, 1, [](int, int) { return 0u; })));
+
+    // The queue holds a bounded number; shutting GDI+ down drops the rest.
+    int queued = 0;
+    while (TakePictureDecodedAhead(queued % 2 ? blue : red)) {
+        ++queued;
+    }
+    EXPECT_LT(queued, 38);
+    taken.reset();
+    DecodePictureAhead(red);
+    StopGdiplus(startupGdiplusToken, true);
+    startupGdiplusToken = StartGdiplus();  // TearDown stops this one
+    EXPECT_FALSE(TakePictureDecodedAhead(red));
 }
 
 TEST_F(StartupTest, StopGdiplusWithoutATokenTakesAndClearsTheGlobal) {
