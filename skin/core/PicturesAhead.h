@@ -1,7 +1,8 @@
 #pragma once
 
 // Pictures a first paint will draw, decoded on a worker thread while the program goes
-// on: decoding is most of what drawing a small picture costs the first time.
+// on: decoding is most of what drawing a small picture costs the first time. Queue,
+// take and drop from the one thread that paints them.
 
 #include "base/Text.h"
 #include "gdiplus/Images.h"
