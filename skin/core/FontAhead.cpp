@@ -1,6 +1,7 @@
 #include "skin/core/FontAhead.h"
 
 #include "skin/core/GlowText.h"
+#include "skin/core/PictureWork.h"
 
 #include <future>
 
@@ -19,17 +20,14 @@ std::future<void>& PendingLoad() {
 
 void LoadDefaultFontAhead() {
     WaitForFontLoadedAhead();
-    PendingLoad() = std::async(std::launch::async, [] {
+    PendingLoad() = StartPictureWork([] {
         // Measuring a text realises the font and the family behind it.
         MeasureTextWidth("A", kDefaultFontName, kMeasuredSize, 0);
     });
 }
 
 void WaitForFontLoadedAhead() {
-    if (std::future<void>& pending = PendingLoad(); pending.valid()) {
-        pending.wait();
-        pending = {};
-    }
+    WaitForPictureWork(PendingLoad());
 }
 
 }  // namespace vendaxo::skin

@@ -20,4 +20,13 @@ std::future<std::invoke_result_t<Work>> StartPictureWork(Work work) {
     });
 }
 
+// Waits for work still running and forgets it.
+template <typename Result>
+void WaitForPictureWork(std::future<Result>& pending) {
+    if (pending.valid()) {
+        pending.wait();
+    }
+    pending = {};
+}
+
 }  // namespace vendaxo::skin

@@ -36,11 +36,7 @@ const ImageStrip& ToggleImageStrip() {
 }
 
 void DropToggleStripCutAhead() {
-    std::future<ImageStrip>& pending = PendingCut();
-    if (pending.valid()) {
-        pending.wait();
-    }
-    pending = {};
+    WaitForPictureWork(PendingCut());
 }
 
 }  // namespace vendaxo::skin

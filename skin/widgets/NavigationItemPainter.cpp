@@ -36,13 +36,16 @@ struct ItemPicture {
     float height = 0;
 };
 
-// The item's own picture: the one decoded ahead when the bar was given it, once.
-gdiplus::BitmapWrapper ItemImage(const base::Bytes& image) {
-    if (std::optional<gdiplus::BitmapWrapper> decoded = TakePictureDecodedAhead(image)) {
-        return std::move(*decoded);
+// The item's own picture, grey when it is disabled; the one decoded ahead when the bar
+// was given it, once.
+gdiplus::BitmapWrapper ItemImage(const base::Bytes& image, bool disabled) {
+    if (!disabled) {
+        if (std::optional<gdiplus::BitmapWrapper> decoded = TakePictureDecodedAhead(image)) {
+            return std::move(*decoded);
+        }
     }
     gdiplus::BitmapWrapper bitmap;
-    bitmap.CreateBitmapFromBytes(image);
+    bitmap.CreateBitmapFromBytes(disabled ? GreyImageBytes(image) : image);
     return bitmap;
 }
 
@@ -53,10 +56,8 @@ ItemPicture LoadItemPicture(const NavigationItem& item, bool disabled) {
         if (picture.bitmap.GetImageRawFormat() == kIconFormat) {
             picture.icon = LoadIconFromFile(item.imageFile);
         }
-    } else if (disabled && !item.image.empty()) {
-        picture.bitmap.CreateBitmapFromBytes(GreyImageBytes(item.image));
     } else if (!item.image.empty()) {
-        picture.bitmap = ItemImage(item.image);
+        picture.bitmap = ItemImage(item.image, disabled);
     }
     picture.width = static_cast<float>(picture.bitmap.GetImageWidth());
     picture.height = static_cast<float>(picture.bitmap.GetImageHeight());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/GdiObjects.h"
 #include "gdiplus/Text.h"
 #include "skin/controls/basic/ApplicationButtons.h"
 #include "skin/controls/basic/BasicRegistrations.h"
@@ -207,29 +208,27 @@ TEST_F(RegistrationTest, FontsComeFromWmGetFontAsGdiplusReadsThem) {
 TEST_F(RegistrationTest, FontsReadAgainFollowTheirDescriptionWhateverTheirHandle) {
     const HWND label = host_->AddChild("Static", 0, 5, 5, 80, 20);
     const auto fontOf = [](int height, int weight, BOOL italic) {
-        return CreateFontA(height, 0, 0, 0, weight, italic, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0,
-                           0, "宋体");
+        return base::UniqueFont(CreateFontA(height, 0, 0, 0, weight, italic, FALSE, FALSE,
+                                            GB2312_CHARSET, 0, 0, 0, 0, "宋体"));
     };
-    const auto readWith = [&](HFONT font) {
-        SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    const auto readWith = [&](const base::UniqueFont& font) {
+        SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
         return GetWindowFontInfo(label);
     };
-    const HFONT first = fontOf(-16, FW_BOLD, TRUE);
+    base::UniqueFont first = fontOf(-16, FW_BOLD, TRUE);
     const WindowFontInfo bold = readWith(first);
     EXPECT_EQ(bold.style, 3);
-    const HFONT second = fontOf(-20, FW_NORMAL, FALSE);
+    const base::UniqueFont second = fontOf(-20, FW_NORMAL, FALSE);
     const WindowFontInfo regular = readWith(second);
     EXPECT_EQ(regular.style, 0);
     EXPECT_GT(regular.size, bold.size);
-    DeleteObject(first);
-    const HFONT same = fontOf(-16, FW_BOLD, TRUE);
+    first.reset();
+    const base::UniqueFont same = fontOf(-16, FW_BOLD, TRUE);
     const WindowFontInfo again = readWith(same);
     EXPECT_EQ(again.name, bold.name);
     EXPECT_EQ(again.size, bold.size);
     EXPECT_EQ(again.style, bold.style);
     SendMessageA(label, WM_SETFONT, 0, FALSE);
-    DeleteObject(second);
-    DeleteObject(same);
 }
 
 TEST_F(RegistrationTest, EditsGetOverlaysForTheScrollBarsTheyHave) {
