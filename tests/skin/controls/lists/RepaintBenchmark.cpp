@@ -1,8 +1,9 @@
 // Repaints ten controls of each painted kind on a framed skinned panel and the same
 // controls on a plain panel, and prints per kind the microseconds per repaint of both
-// and their ratio; then a container's paint from the cache against a face paint and
-// against the same paint cycle of the unskinned panel, the header's hover per move, and the pool
-// size and live GDI objects before and after.
+// and their ratio; then a container's paint from the cache against a face paint, against
+// the same paint cycle of the unskinned panel and against the least paint cycle that copies
+// a kept picture, with the skin's own part of that paint apart; the header's hover per move,
+// and the pool size and live GDI objects before and after.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -14,6 +15,7 @@
 
 #include "base/GdiObjects.h"
 #include "skin/controls/lists/ChildSkinning.h"
+#include "skin/controls/lists/ContainerProc.h"
 #include "skin/controls/lists/Containers.h"
 #include "skin/core/ColourGeometry.h"
 #include "skin/core/SkinGlobals.h"
@@ -116,6 +118,38 @@ std::vector<std::vector<HWND>> BuildPanel(HWND host, HWND& panel) {
         y += 10 + 70;
     }
     return controls;
+}
+
+// A window whose paint copies the picture of the DC in its user data: BeginPaint, one
+// BitBlt, EndPaint. The least any paint from a kept picture costs.
+constexpr char kCopyingClass[] = "VendaxoBenchCopying";
+
+LRESULT CALLBACK CopyingWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(window, &paint);
+    RECT area{};
+    GetClientRect(window, &area);
+    BitBlt(dc, 0, 0, area.right, area.bottom,
+           reinterpret_cast<HDC>(GetWindowLongPtrA(window, GWLP_USERDATA)), 0, 0, SRCCOPY);
+    EndPaint(window, &paint);
+    return 0;
+}
+
+HWND MakeCopyingWindow(HWND host, const RECT& place, HDC picture) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = &CopyingWindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = kCopyingClass;
+    RegisterClassA(&windowClass);
+    const HWND window =
+        CreateWindowExA(0, kCopyingClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, place.left,
+                        place.top, place.right - place.left, place.bottom - place.top, host,
+                        nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(picture));
+    return window;
 }
 
 double MicrosecondsPer(int count, const std::function<void()>& work) {
@@ -232,6 +266,25 @@ int main() {
         }
     });
     const double unskinnedCycle = paintUnskinnedPanel();
+    // The same copy made by a paint, in a window of the panel's size over the plain
+    // panel: what the window system's paint cycle adds to it.
+    const HWND copying = MakeCopyingWindow(plainHost, {5, 5, 5 + area.right, 5 + area.bottom},
+                                           entry.backgroundCacheDc.get());
+    UpdateWindow(copying);
+    const double leastCycle = MicrosecondsPer(kRounds, [&] {
+        for (int round = 0; round < kRounds; ++round) {
+            InvalidateRect(copying, nullptr, FALSE);
+            UpdateWindow(copying);
+        }
+    });
+    DestroyWindow(copying);
+    // What the skin itself does in that paint, called outside a paint cycle.
+    const double skinsPart = MicrosecondsPer(kRounds, [&] {
+        for (int round = 0; round < kRounds; ++round) {
+            RepaintContainerBackground(skinnedPanel, area);
+            RefreshTransparentChildren(skinnedPanel);
+        }
+    });
     const double cacheRatio = fromCache / plainCopy;
     std::printf(
         "container paint: from the cache %.1f us = %.2f x a plain BitBlt of its %ld x %ld area "
@@ -242,6 +295,14 @@ int main() {
         "  beside it: the unskinned panel with the same children, invalidated and updated the "
         "same way, %.1f us = %.2f x the plain BitBlt; the skinned paint is %.2f x it\n",
         unskinnedCycle, unskinnedCycle / plainCopy, fromCache / unskinnedCycle);
+    std::printf(
+        "  and the least paint that copies a kept picture (BeginPaint, this BitBlt, EndPaint, "
+        "no children) %.1f us = %.2f x the plain BitBlt; the skinned paint is %.2f x it\n",
+        leastCycle, leastCycle / plainCopy, fromCache / leastCycle);
+    std::printf(
+        "  the skin's own part of the paint (the copy from the cache and the refresh of "
+        "transparent children) %.1f us = %.2f x the plain BitBlt\n",
+        skinsPart, skinsPart / plainCopy);
     std::printf("header hover: %.1f us per move\n", hoverHeader());
 
     std::printf("pool %zu -> %zu, live GDI objects %d -> %d\n", poolBefore, memoryDcPool.size(),
