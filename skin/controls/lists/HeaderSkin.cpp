@@ -13,6 +13,7 @@
 #include "skin/core/GlowText.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
+#include "skin/core/DibCanvas.h"
 
 #include <windowsx.h>
 #include <commctrl.h>
@@ -322,7 +323,7 @@ void PaintHeader(int registryIndex, int listIndex) {
         }
         {
             gdiplus::GraphicsWrapper graphics;
-            graphics.CreateFromHDC(picture.get());
+            const DibCanvas canvas(picture.get(), graphics);
             DrawItemFace(graphics, look, item, width, drawnWidth, rect.top, height);
             DrawItemContent(graphics, look, content, width, height, margin);
         }

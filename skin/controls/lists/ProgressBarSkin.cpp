@@ -10,6 +10,7 @@
 #include "skin/core/ChildClipping.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
+#include "skin/core/DibCanvas.h"
 
 #include <commctrl.h>
 
@@ -94,7 +95,7 @@ void PaintProgressBar(int registryIndex, int listIndex) {
     }
     {
         gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(picture.get());
+        const DibCanvas canvas(picture.get(), graphics);
         DrawProgressBarFace(graphics, state);
     }
     BlitToBackgroundCache(window, picture.get(), false, true);

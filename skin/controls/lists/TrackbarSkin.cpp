@@ -12,6 +12,7 @@
 #include "skin/core/ChildClipping.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
+#include "skin/core/DibCanvas.h"
 
 #include <commctrl.h>
 
@@ -161,7 +162,7 @@ void PaintTrackbar(int registryIndex, int listIndex) {
     }
     {
         gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(picture.get());
+        const DibCanvas canvas(picture.get(), graphics);
         DrawTrackbarFace(graphics, state);
     }
     BlitToBackgroundCache(window, picture.get());

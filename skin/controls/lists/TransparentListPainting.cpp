@@ -7,6 +7,7 @@
 #include "skin/controls/lists/ListRecords.h"
 #include "skin/controls/lists/PaintTools.h"
 #include "skin/core/BackgroundComposition.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/core/SkinState.h"
 
 namespace vendaxo::skin {
@@ -16,7 +17,7 @@ PooledMemoryDc FillControlBackground(HWND window) {
     PooledMemoryDc dc = ComposeControlBackground(window, client);
     if (dc) {
         gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(dc.get());
+        const DibCanvas canvas(dc.get(), graphics);
         paint::FillRectSolid(graphics, 0, 0, static_cast<float>(client.right - client.left),
                              static_cast<float>(client.bottom - client.top),
                              RgbToArgb(0xFFFFFF, static_cast<BYTE>(defaultBackgroundAlpha)));

@@ -15,6 +15,7 @@
 #include "skin/core/ChildClipping.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
+#include "skin/core/DibCanvas.h"
 
 #include <windowsx.h>
 #include <commctrl.h>
@@ -235,7 +236,7 @@ void PaintUpDown(int registryIndex, int listIndex, std::optional<int> hot,
     }
     {
         gdiplus::GraphicsWrapper graphics;
-        graphics.CreateFromHDC(picture.get());
+        const DibCanvas canvas(picture.get(), graphics);
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         graphics.SetCompositingQuality(Gdiplus::CompositingQualityHighQuality);
         paint::FillSolid(graphics, paint::RoundRectF(0, 0, W - 1, H - 1, 3),
