@@ -20,6 +20,7 @@ namespace vendaxo::skin {
 namespace {
 
 constexpr char kStaticClass[] = "Static";
+constexpr char kButtonClass[] = "Button";
 constexpr LONG kIconBits = 0x1 | 0x2;
 constexpr LONG kBitmapBits = 0x2 | 0x4 | 0x8;
 constexpr int kDefaultFontSize = 12;
@@ -87,13 +88,38 @@ bool PaintsItself(HWND window, const MessageBoxStaticItem& item) {
     return PictureOf(window) == nullptr;
 }
 
+// An icon or bitmap static without its picture: its own procedure would only fill it with
+// the dialog's plain face colour, a patch on the skin.
+bool HasNothingToShow(HWND window) {
+    const LONG type = GetWindowLongA(window, GWL_STYLE) & SS_TYPEMASK;
+    return (type == SS_ICON || type == SS_BITMAP) && PictureOf(window) == nullptr;
+}
+
+// A static of a message box never paints over the box's buttons, which the box's layout
+// may let it overlap (an empty icon, a text grown for its glow).
+void ExcludeButtonsAlongside(HWND window, HDC dc) {
+    const HWND parent = GetParent(window);
+    for (HWND sibling = GetWindow(parent, GW_CHILD); sibling;
+         sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+        if (sibling != window && IsWindowVisible(sibling) &&
+            GetClassNameText(sibling) == kButtonClass) {
+            RECT rect = WindowRectOf(sibling);
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+            ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+        }
+    }
+}
+
 // The static's own procedure paints into the background composed behind it.
 void PaintThroughOwnProcedure(HWND window) {
     const RECT client = ClientRectOf(window);
     const PooledMemoryDc picture = ComposeControlBackground(window, client);
     const base::PaintDc paint(window);
-    const WPARAM dc = reinterpret_cast<WPARAM>(picture.get());
-    CallWindowProcA(PreviousProcedure(window), window, WM_PAINT, dc, static_cast<LPARAM>(dc));
+    if (!HasNothingToShow(window)) {
+        const WPARAM dc = reinterpret_cast<WPARAM>(picture.get());
+        CallWindowProcA(PreviousProcedure(window), window, WM_PAINT, dc, static_cast<LPARAM>(dc));
+    }
+    ExcludeButtonsAlongside(window, paint.get());
     BitBlt(paint.get(), 0, 0, client.right, client.bottom, picture.get(), 0, 0, SRCCOPY);
 }
 
@@ -284,6 +310,7 @@ void PaintMessageBoxStatic(int registryIndex, int itemIndex) {
         }
     }
     const base::WindowDc dc = ClipChildrenFromWindowDc(window);
+    ExcludeButtonsAlongside(window, dc.get());
     BitBlt(dc.get(), 0, 0, client.right, client.bottom, picture.get(), 0, 0, SRCCOPY);
 }
 

@@ -363,6 +363,48 @@ TEST_F(MessageBoxTest, PaintingFadingInAndTheFramePicture) {
     EXPECT_EQ(GetObjectType(firstBitmap), 0u);
 }
 
+TEST_F(MessageBoxTest, StaticsLeaveTheButtonsWholeAndAnEmptyIconShowsTheFrameBehindIt) {
+    MakeBox();
+    SendDlgItemMessageA(dialog_, kIcon, STM_SETICON, 0, 0);
+    ShowWindow(dialog_, SW_SHOWNOACTIVATE);
+    const HWND yes = GetDlgItem(dialog_, IDYES);
+    const HWND icon = GetDlgItem(dialog_, kIcon);
+    const HWND text = GetDlgItem(dialog_, kText);
+    RECT button = WindowRectOf(yes);
+    MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&button), 2);
+    // The empty icon across the button's left edge, the text across its top rows, as the
+    // box's own layout can leave them.
+    MoveWindow(icon, button.left - 12, button.top - 6, 24, 24, FALSE);
+    MoveWindow(text, button.left - 20, button.top - 10, 200, 16, FALSE);
+    RedrawWindow(dialog_, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(yes, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+
+    const HDC screen = GetDC(dialog_);
+    const auto buttonRows = [&] {
+        std::vector<COLORREF> pixels;
+        for (int y = button.top; y < button.top + 6; ++y) {
+            for (int x = button.left; x < button.left + 12; ++x) {
+                pixels.push_back(GetPixel(screen, x, y));
+            }
+        }
+        return pixels;
+    };
+    const std::vector<COLORREF> before = buttonRows();
+    for (const HWND statics : {icon, text}) {
+        RedrawWindow(statics, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+    EXPECT_EQ(buttonRows(), before);
+
+    // Beside the button and below the text the empty icon shows the box's own picture.
+    const RECT offset = ClientOffset();
+    const int x = button.left - 6;
+    const int y = button.top + 12;
+    EXPECT_EQ(GetPixel(screen, x, y),
+              PixelOf(entry().frameDc.get(), x + offset.left, y + offset.top));
+    ReleaseDC(dialog_, screen);
+}
+
 TEST_F(MessageBoxTest, OwnerLendsItsFillColour) {
     FrameWindow owner(0, 0, 200, 100);
     SkinWindowOptions options;
