@@ -10,10 +10,10 @@
 #include "skin/controls/lists/PaintTools.h"
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/BackgroundComposition.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/core/GlowText.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
-#include "skin/core/DibCanvas.h"
 
 #include <windowsx.h>
 #include <commctrl.h>

@@ -8,9 +8,9 @@
 #include "skin/core/BackgroundCache.h"
 #include "skin/core/BackgroundComposition.h"
 #include "skin/core/ChildClipping.h"
+#include "skin/core/DibCanvas.h"
 #include "skin/core/SkinState.h"
 #include "skin/core/Subclass.h"
-#include "skin/core/DibCanvas.h"
 
 #include <commctrl.h>
 
