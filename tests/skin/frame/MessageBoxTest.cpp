@@ -380,12 +380,12 @@ TEST_F(MessageBoxTest, StaticsLeaveTheButtonsWholeAndAnEmptyIconShowsTheFrameBeh
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RedrawWindow(yes, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 
-    const HDC screen = GetDC(dialog_);
+    const base::WindowDc screen = base::WindowDc::OfClient(dialog_);
     const auto buttonRows = [&] {
         std::vector<COLORREF> pixels;
         for (int y = button.top; y < button.top + 6; ++y) {
             for (int x = button.left; x < button.left + 12; ++x) {
-                pixels.push_back(GetPixel(screen, x, y));
+                pixels.push_back(GetPixel(screen.get(), x, y));
             }
         }
         return pixels;
@@ -400,9 +400,8 @@ TEST_F(MessageBoxTest, StaticsLeaveTheButtonsWholeAndAnEmptyIconShowsTheFrameBeh
     const RECT offset = ClientOffset();
     const int x = button.left - 6;
     const int y = button.top + 12;
-    EXPECT_EQ(GetPixel(screen, x, y),
+    EXPECT_EQ(GetPixel(screen.get(), x, y),
               PixelOf(entry().frameDc.get(), x + offset.left, y + offset.top));
-    ReleaseDC(dialog_, screen);
 }
 
 TEST_F(MessageBoxTest, OwnerLendsItsFillColour) {
