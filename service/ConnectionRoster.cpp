@@ -8,6 +8,8 @@ namespace vendaxo::service {
 ConnectionPlace::ConnectionPlace() : closeEvent_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
 
 bool ConnectionPlace::ClaimRequest() {
+    // Set first, so that a place seen answering always has its start.
+    answeringSince_ = GetTickCount64();
     int waiting = kWaiting;
     return state_.compare_exchange_strong(waiting, kAnswering);
 }
@@ -21,13 +23,26 @@ bool ConnectionPlace::CloseIfWaiting() {
     return true;
 }
 
+bool ConnectionPlace::CloseIfAnswering() {
+    int answering = kAnswering;
+    if (!state_.compare_exchange_strong(answering, kClosed)) {
+        return false;
+    }
+    SetEvent(closeEvent_.get());
+    return true;
+}
+
+ULONGLONG ConnectionPlace::AnsweringSince() const {
+    return state_ == kAnswering && !ended_ ? answeringSince_.load() : 0;
+}
+
 void ConnectionPlace::Close() {
     state_ = kClosed;
     SetEvent(closeEvent_.get());
 }
 
-ConnectionRoster::ConnectionRoster(std::size_t places, ServeConnection serve)
-    : places_(places), serve_(std::move(serve)) {}
+ConnectionRoster::ConnectionRoster(std::size_t places, DWORD replyDeadlineMs, ServeConnection serve)
+    : places_(places), replyDeadlineMs_(replyDeadlineMs), serve_(std::move(serve)) {}
 
 ConnectionRoster::~ConnectionRoster() {
     CloseAll();
@@ -35,7 +50,7 @@ ConnectionRoster::~ConnectionRoster() {
 
 bool ConnectionRoster::Admit(base::UniqueSocket connection) {
     JoinEnded();
-    if (TakenPlaces() >= places_ && !CloseLongestWaiting()) {
+    if (TakenPlaces() >= places_ && !CloseLongestWaiting() && !CloseLongestAnsweredPastDeadline()) {
         return false;
     }
     auto place = std::make_shared<ConnectionPlace>();
@@ -80,6 +95,22 @@ std::size_t ConnectionRoster::TakenPlaces() const {
 bool ConnectionRoster::CloseLongestWaiting() {
     return std::any_of(entries_.begin(), entries_.end(),
                        [](const Entry& entry) { return entry.place->CloseIfWaiting(); });
+}
+
+// A client may take its reply a few bytes at a time for as long as it likes;
+// past the deadline it holds its place only until someone else needs it.
+bool ConnectionRoster::CloseLongestAnsweredPastDeadline() {
+    const ULONGLONG now = GetTickCount64();
+    ConnectionPlace* longest = nullptr;
+    ULONGLONG longestSince = 0;
+    for (const Entry& entry : entries_) {
+        const ULONGLONG since = entry.place->AnsweringSince();
+        if (since != 0 && now - since >= replyDeadlineMs_ && (!longest || since < longestSince)) {
+            longest = entry.place.get();
+            longestSince = since;
+        }
+    }
+    return longest && longest->CloseIfAnswering();
 }
 
 }  // namespace vendaxo::service

@@ -2,9 +2,11 @@
 
 // The connections a server serves, each on a thread of its own, in the order
 // they came. Their number is bounded, yet clients that never finish a request
-// cannot fill the places: when every place is taken, the connection that has
-// waited longest for its request is closed to make room, and a newcomer is
-// turned away only while every connection has its request and is answered.
+// or take their replies ever so slowly cannot fill the places: when every
+// place is taken, the connection that has waited longest for its request is
+// closed to make room, or else the one answered longest past the reply
+// deadline, and a newcomer is turned away only while every connection has its
+// request and is answered within that deadline.
 
 #include <atomic>
 #include <cstddef>
@@ -34,7 +36,13 @@ public:
     bool ClaimRequest();
     // The roster: closes the connection if it still waits for its request.
     bool CloseIfWaiting();
+    // The roster: closes the connection if it is still being answered.
+    bool CloseIfAnswering();
     void Close();
+
+    // When the connection's answer began (GetTickCount64); 0 unless it is
+    // being answered now.
+    ULONGLONG AnsweringSince() const;
 
     bool taken() const { return state_ != kClosed && !ended_; }
     bool ended() const { return ended_; }
@@ -44,6 +52,7 @@ private:
     enum State { kWaiting, kAnswering, kClosed };
 
     std::atomic<int> state_{kWaiting};
+    std::atomic<ULONGLONG> answeringSince_{0};
     std::atomic<bool> ended_{false};
     base::UniqueKernelHandle closeEvent_;
 };
@@ -53,7 +62,9 @@ public:
     // Serves one connection on its thread; the place tells it when to stop.
     using ServeConnection = std::function<void(base::UniqueSocket, ConnectionPlace&)>;
 
-    ConnectionRoster(std::size_t places, ServeConnection serve);
+    // A connection answered for longer than `replyDeadlineMs` may be closed
+    // to make room.
+    ConnectionRoster(std::size_t places, DWORD replyDeadlineMs, ServeConnection serve);
     // Closes every connection and waits for their threads.
     ~ConnectionRoster();
     ConnectionRoster(const ConnectionRoster&) = delete;
@@ -65,6 +76,7 @@ public:
     // Joins the threads of connections that have ended; the admitting thread's.
     void JoinEnded();
     void CloseAll();
+    void SetReplyDeadline(DWORD ms) { replyDeadlineMs_ = ms; }
 
     // Connections whose threads have not ended; any thread may ask.
     std::size_t OpenCount() const { return open_; }
@@ -77,8 +89,10 @@ private:
 
     std::size_t TakenPlaces() const;
     bool CloseLongestWaiting();
+    bool CloseLongestAnsweredPastDeadline();
 
     std::size_t places_;
+    std::atomic<DWORD> replyDeadlineMs_;
     ServeConnection serve_;
     std::atomic<std::size_t> open_{0};
     // In the order the connections came; touched by the admitting thread only.

@@ -208,9 +208,10 @@ HttpScriptedResponse HttpScriptedResponse::Redirect(int status, std::string loca
 }
 
 LoopbackHttpServer::LoopbackHttpServer(std::uint16_t port)
-    : connections_(kConnectionPlaces, [this](base::UniqueSocket socket, ConnectionPlace& place) {
-          ServeConnection(std::move(socket), place);
-      }) {
+    : connections_(kConnectionPlaces, kReplyDeadlineMs,
+                   [this](base::UniqueSocket socket, ConnectionPlace& place) {
+                       ServeConnection(std::move(socket), place);
+                   }) {
     WSADATA winsock{};
     winsockStarted_ = WSAStartup(MAKEWORD(2, 2), &winsock) == 0;
     if (!winsockStarted_) {
@@ -249,6 +250,10 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 
 std::string LoopbackHttpServer::BaseUrl() const {
     return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+void LoopbackHttpServer::SetReplyDeadline(DWORD ms) {
+    connections_.SetReplyDeadline(ms);
 }
 
 void LoopbackHttpServer::Enqueue(HttpScriptedResponse response) {

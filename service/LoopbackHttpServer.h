@@ -8,8 +8,9 @@
 //
 // Each connection is served on a thread of its own. When every place is
 // taken, the connection that has waited longest for its request makes room for
-// the newcomer; a request must arrive whole within a deadline, and a reply the
-// client stops taking is given up, so no client holds up the others.
+// the newcomer, or else the one answered longest past the reply deadline; a
+// request must arrive whole within a deadline, and a reply the client stops
+// taking is given up, so no client holds up the others.
 
 #include <windows.h>
 
@@ -72,13 +73,17 @@ public:
     using Handler = std::function<HttpScriptedResponse(const HttpRecordedRequest&)>;
 
     // Connections served at once. Past it a newcomer takes the place of the
-    // connection that has waited longest for its request, and is closed at
-    // once only while every connection has its request and is being answered.
+    // connection that has waited longest for its request, or else of the one
+    // answered longest past the reply deadline, and is closed at once only
+    // while every connection is being answered within that deadline.
     static constexpr size_t kConnectionPlaces = 64;
     // A request whose head and body have not arrived by then is dropped.
     static constexpr DWORD kRequestDeadlineMs = 10000;
     // A reply the client takes nothing of for this long is given up.
     static constexpr DWORD kSendStallTimeoutMs = 10000;
+    // A reply still being written this long after it started may be closed to
+    // make room for a newcomer; on loopback even the largest page takes far less.
+    static constexpr DWORD kReplyDeadlineMs = 30000;
 
     // Listens on a free port of 127.0.0.1 (or on `port` when it is not 0).
     explicit LoopbackHttpServer(std::uint16_t port = 0);
@@ -90,6 +95,9 @@ public:
     std::uint16_t port() const { return port_; }
     // "http://127.0.0.1:PORT"
     std::string BaseUrl() const;
+
+    // Tests set a shorter reply deadline than kReplyDeadlineMs, to wait past it.
+    void SetReplyDeadline(DWORD ms);
 
     // Responses used in order, one per request, before the handler.
     void Enqueue(HttpScriptedResponse response);

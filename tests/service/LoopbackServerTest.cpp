@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -29,7 +30,14 @@ constexpr char kEndlessHead[] = "GET /tb/member/Tags.aspx HTTP/1.1\r\nX-Slow: ";
 // A client on a socket of its own, which does only what the test tells it.
 class RawClient {
 public:
-    explicit RawClient(std::uint16_t port) : socket_(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)) {
+    // A `receiveBuffer` other than 0 bounds what the system takes in for the
+    // client before it reads.
+    explicit RawClient(std::uint16_t port, int receiveBuffer = 0)
+        : socket_(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)) {
+        if (receiveBuffer != 0) {
+            setsockopt(socket_.get(), SOL_SOCKET, SO_RCVBUF,
+                       reinterpret_cast<const char*>(&receiveBuffer), sizeof(receiveBuffer));
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -69,6 +77,20 @@ public:
                 received->append(buffer, static_cast<size_t>(length));
             }
         }
+    }
+    // Takes at most `most` bytes of what the server sent, waiting for some;
+    // 0 once the server has closed.
+    size_t TakeSome(size_t most, std::string* taken = nullptr) {
+        char buffer[16384];
+        const int length =
+            recv(socket_.get(), buffer, static_cast<int>(std::min(most, sizeof(buffer))), 0);
+        if (length <= 0) {
+            return 0;
+        }
+        if (taken) {
+            taken->append(buffer, static_cast<size_t>(length));
+        }
+        return static_cast<size_t>(length);
     }
     void Close() { socket_.reset(); }
 
@@ -303,6 +325,92 @@ TEST_F(LoopbackServerTest, ANewcomerIsTurnedAwayOnlyWhileEveryPlaceIsBeingAnswer
         next.ClosedByServerWithin(kMarginMs, &reply);
     }
     EXPECT_EQ(reply.rfind("HTTP/1.1 200 OK", 0), 0u) << reply.substr(0, 100);
+}
+
+// A client that has sent its whole request and takes the reply slowly. Its
+// small receive buffer keeps the server writing the reply while it reads.
+struct SlowReader {
+    explicit SlowReader(std::uint16_t port) : client(port, 16384) {}
+
+    RawClient client;
+    // The reply's start, up to its head's end at least.
+    std::string start;
+    size_t taken = 0;
+
+    void TakeAFewKilobytes() {
+        const bool headWhole = start.find("\r\n\r\n") != std::string::npos;
+        taken += client.TakeSome(4096, headWhole ? nullptr : &start);
+    }
+    // Takes the rest until the server closes; false when it does not close
+    // within `timeoutMs`.
+    bool TakeTheRest(DWORD timeoutMs) {
+        std::string rest;
+        const bool closed = client.ClosedByServerWithin(timeoutMs, &rest);
+        taken += rest.size();
+        return closed;
+    }
+    bool TookWholeReply(size_t bodySize) const {
+        const size_t headEnd = start.find("\r\n\r\n");
+        return headEnd != std::string::npos && taken == headEnd + 4 + bodySize;
+    }
+};
+
+TEST_F(LoopbackServerTest, ReadersSlowPastTheReplyDeadlineMakeRoomLongestAnsweredFirst) {
+    constexpr DWORD kShortReplyDeadlineMs = 500;
+    // More than the system buffers for a connection (4 MiB at most), so that
+    // every reply is still being written while its reader takes it.
+    constexpr size_t kBodySize = 6u << 20;
+    server_.server().SetReplyDeadline(kShortReplyDeadlineMs);
+    const HttpScriptedResponse largePage = HttpScriptedResponse::Ok(std::string(kBodySize, 'p'));
+    for (size_t i = 0; i < LoopbackHttpServer::kConnectionPlaces; ++i) {
+        server_.server().Enqueue(largePage);
+    }
+    std::vector<SlowReader> readers;
+    readers.reserve(LoopbackHttpServer::kConnectionPlaces);
+    for (size_t i = 0; i < LoopbackHttpServer::kConnectionPlaces; ++i) {
+        readers.emplace_back(server_.server().port());
+        ASSERT_TRUE(readers.back().client.connected());
+    }
+    const auto sendRequest = [&](size_t reader) {
+        return readers[reader].client.Send("GET /big HTTP/1.1\r\nHost: x\r\n\r\n");
+    };
+    const auto waitForRequests = [&](size_t count) {
+        // Generous, for a busy machine.
+        const ULONGLONG end = GetTickCount64() + kMarginMs * 3;
+        while (GetTickCount64() < end && server_.server().Requests().size() < count) {
+            Sleep(20);
+        }
+        return server_.server().Requests().size() == count;
+    };
+    // The second connection is answered first and the first one next, so the
+    // one answered longest is not the one that came first.
+    ASSERT_TRUE(sendRequest(1));
+    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_TRUE(sendRequest(0));
+    ASSERT_TRUE(waitForRequests(2));
+    for (size_t i = 2; i < readers.size(); ++i) {
+        ASSERT_TRUE(sendRequest(i));
+    }
+    ASSERT_TRUE(waitForRequests(readers.size()));
+
+    // Each takes a few kilobytes now and then, past the deadline of every reply.
+    const ULONGLONG readUntil = GetTickCount64() + kShortReplyDeadlineMs * 2;
+    while (GetTickCount64() < readUntil) {
+        for (SlowReader& reader : readers) {
+            reader.TakeAFewKilobytes();
+        }
+        Sleep(100);
+    }
+    const DWORD took = TimedTagRequest();
+    EXPECT_GT(took, 0u);
+    EXPECT_LT(took, kServedWithinMs);
+
+    // The one answered longest was closed before its reply was whole; the one
+    // that came first but was answered next was not.
+    ASSERT_TRUE(readers[1].TakeTheRest(kMarginMs));
+    EXPECT_FALSE(readers[1].TookWholeReply(kBodySize)) << "took " << readers[1].taken;
+    ASSERT_TRUE(readers[0].TakeTheRest(kMarginMs));
+    EXPECT_TRUE(readers[0].TookWholeReply(kBodySize)) << "took " << readers[0].taken;
 }
 
 }  // namespace
