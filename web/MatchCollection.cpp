@@ -63,6 +63,12 @@ int MatchCollection::FirstIndex(int match) const {
     return object && SUCCEEDED(object->get_FirstIndex(&firstIndex)) ? firstIndex : 0;
 }
 
+int MatchCollection::Length(int match) const {
+    const ComPtr<IMatch2>& object = MatchAt(match).object;
+    LONG length = 0;
+    return object && SUCCEEDED(object->get_Length(&length)) ? length : 0;
+}
+
 std::string MatchCollection::GroupText(int match, int group) const {
     const ComPtr<ISubMatches>& groups = GroupsOf(match);
     com::Variant value;

@@ -25,7 +25,10 @@ public:
     // Match and group numbers are 1-based; a number outside the collection
     // gives empty text and 0.
     std::string Text(int match) const;
+    // Where the match begins and how long it is, in UTF-16 units of the
+    // engine's copy of the subject.
     int FirstIndex(int match) const;
+    int Length(int match) const;
     // Empty text for a group that took no part in the match.
     std::string GroupText(int match, int group) const;
     int GroupCount(int match) const;

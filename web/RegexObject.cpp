@@ -2,12 +2,34 @@
 
 #include <utility>
 
+#include "base/Text.h"
 #include "web/TextRules.h"
 
 namespace vendaxo::web {
 
 using com::AutomationObject;
 using com::Variant;
+
+namespace {
+
+// The byte at which `units` UTF-16 units of the engine's copy of `text`,
+// counted from byte `offset`, end; empty when the text ends before them.
+std::optional<size_t> SkipUnits(std::string_view text, size_t offset, int units) {
+    for (; units > 0; --units) {
+        if (offset >= text.size()) {
+            return std::nullopt;
+        }
+        offset += ConvertedCharacterLength(text, offset);
+    }
+    return offset;
+}
+
+// `text` as it comes back from the engine: through UTF-16 and back.
+std::string RoundTripped(std::string_view text) {
+    return base::Utf16ToText(base::TextToUtf16(text));
+}
+
+}  // namespace
 
 RegexObject::RegexObject() = default;
 
@@ -53,21 +75,41 @@ int RegexObject::MatchCount() const {
     return matches_.Count();
 }
 
-int RegexObject::BytePosition(std::string_view text, int firstIndex) const {
-    // FirstIndex counts characters; the search starts at the byte where that
-    // character begins, so that it steps through the subject's characters in step.
-    size_t offset = 0;
-    for (int character = 0; character < firstIndex && offset < subject_.size(); ++character) {
-        offset += CharacterLength(subject_, offset);
+std::optional<RegexObject::ByteRange> RegexObject::BytesOf(int match, std::string_view text) const {
+    if (match < 1 || match > matches_.Count()) {
+        return std::nullopt;
+    }
+    // The engine counts UTF-16 units: a byte pair that the code page lacks
+    // comes back as other bytes, so the match is not searched for by its text.
+    const std::optional<size_t> start = SkipUnits(subject_, 0, matches_.FirstIndex(match));
+    const std::optional<size_t> end =
+        start ? SkipUnits(subject_, *start, matches_.Length(match)) : std::nullopt;
+    // A walk that strays from the conversion shows as other text.
+    if (!end || RoundTripped(std::string_view(subject_).substr(*start, *end - *start)) != text) {
+        return std::nullopt;
+    }
+    return ByteRange{*start, *end};
+}
+
+std::optional<RegexObject::ByteRange> RegexObject::MatchBytes(int match) const {
+    return BytesOf(match, matches_.Text(match));
+}
+
+int RegexObject::GroupPosition(std::string_view text, int match) const {
+    // The engine gives no index for a group: it is searched for from where its match begins.
+    const std::optional<size_t> matchStart = SkipUnits(subject_, 0, matches_.FirstIndex(match));
+    if (!matchStart) {
+        return -2;
     }
     const bool ignoreCase = regExp_.Get("IgnoreCase").AsBool();
-    return FindInText(subject_, text, static_cast<int>(offset + 1), ignoreCase) - 1;
+    return FindInText(subject_, text, static_cast<int>(*matchStart + 1), ignoreCase) - 1;
 }
 
 std::string RegexObject::MatchText(int match, int* position) const {
     std::string text = matches_.Text(match);
     if (position) {
-        *position = BytePosition(text, matches_.FirstIndex(match));
+        const std::optional<ByteRange> bytes = BytesOf(match, text);
+        *position = bytes ? static_cast<int>(bytes->start) : -2;
     }
     return text;
 }
@@ -75,7 +117,7 @@ std::string RegexObject::MatchText(int match, int* position) const {
 std::string RegexObject::SubMatchText(int match, int group, int* position) const {
     std::string text = matches_.GroupText(match, group);
     if (position) {
-        *position = BytePosition(text, matches_.FirstIndex(match));
+        *position = GroupPosition(text, match);
     }
     return text;
 }

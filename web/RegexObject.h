@@ -4,6 +4,8 @@
 // Match and group numbers are 1-based. An object holds a COM initialisation of
 // the thread that built it for as long as it lives.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,12 @@ namespace vendaxo::web {
 
 class RegexObject {
 public:
+    // Bytes of the subject: [start, end).
+    struct ByteRange {
+        size_t start = 0;
+        size_t end = 0;
+    };
+
     RegexObject();
     // Shares the engine object and the matches, with a COM initialisation of its own.
     RegexObject(const RegexObject& other);
@@ -34,6 +42,8 @@ public:
     // The text of match `match`; `position` receives its 0-based byte offset
     // in the subject (-2 when it cannot be found).
     std::string MatchText(int match, int* position = nullptr) const;
+    // Where match `match` lies in the subject; empty when that cannot be had.
+    std::optional<ByteRange> MatchBytes(int match) const;
     // The text of group `group` of match `match` (empty when the group took
     // no part); `position` as for MatchText.
     std::string SubMatchText(int match, int group, int* position = nullptr) const;
@@ -41,7 +51,8 @@ public:
     int SubMatchCount() const;
 
 private:
-    int BytePosition(std::string_view text, int firstIndex) const;
+    std::optional<ByteRange> BytesOf(int match, std::string_view text) const;
+    int GroupPosition(std::string_view text, int match) const;
     void Release();
 
     base::ComInitialization com_;

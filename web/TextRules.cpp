@@ -52,6 +52,12 @@ size_t CharacterLength(std::string_view text, size_t index) {
     return 1;
 }
 
+size_t ConvertedCharacterLength(std::string_view text, size_t index) {
+    const auto byte = static_cast<unsigned char>(text[index]);
+    const bool pairLead = byte >= 0x81 && byte <= 0xFE;
+    return pairLead && index + 1 < text.size() && text[index + 1] != '\0' ? 2 : 1;
+}
+
 int FindInText(std::string_view text, std::string_view what, int start, bool ignoreCase) {
     if (start < 1) {
         start = 1;

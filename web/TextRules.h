@@ -16,6 +16,12 @@ using TextList = std::vector<std::string>;
 // Byte length of the character that begins at `index` (1 or 2).
 size_t CharacterLength(std::string_view text, size_t index);
 
+// Byte length (1 or 2) of the character at `index` as the conversion to UTF-16
+// reads it, one UTF-16 unit for each: a lead byte (0x81 to 0xFE) takes the byte
+// after it, whatever it is, unless that is a NUL or the text ends; 0x80 and
+// 0xFF stand alone. Positions that the engines working in UTF-16 give count these.
+size_t ConvertedCharacterLength(std::string_view text, size_t index);
+
 // First match of `what` in `text` from the 1-based `start`, or -1. An empty
 // `what` is found where the search starts, unless nothing is left to search.
 int FindInText(std::string_view text, std::string_view what, int start = 1,

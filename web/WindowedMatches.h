@@ -6,6 +6,8 @@
 // is left to the next window, which begins where the match before it ended:
 // the matches come out as one run over the whole page gives them, unless an
 // attempt that fails within a window would have matched with text beyond it.
+// Where a window's match cannot be placed in the page's bytes, the rest of the
+// page is matched as one window.
 
 #include <cstddef>
 #include <functional>

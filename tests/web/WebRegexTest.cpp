@@ -32,15 +32,24 @@ std::vector<std::string> Groups(const RegexObject& regex, int match) {
     return groups;
 }
 
-using Rows = std::vector<std::vector<std::string>>;
+// The match's text followed by its groups' texts.
+std::vector<std::string> TextAndGroups(const RegexObject& regex, int match) {
+    std::vector<std::string> row = Groups(regex, match);
+    row.insert(row.begin(), regex.MatchText(match));
+    return row;
+}
 
-// Every match of `pattern` over `page`, as the texts of its groups.
-Rows MatchedRows(const char* pattern, const std::string& page, bool caseSensitive = false) {
+using Rows = std::vector<std::vector<std::string>>;
+using RowReader = std::function<std::vector<std::string>(const RegexObject&, int)>;
+
+// Every match of `pattern` over `page`, as `read` gives it (the texts of its groups).
+Rows MatchedRows(const char* pattern, const std::string& page, bool caseSensitive = false,
+                 const RowReader& read = Groups) {
     RegexObject regex;
     EXPECT_TRUE(regex.Create(pattern, page, caseSensitive));
     Rows rows;
     for (int match = 1; match <= regex.MatchCount(); ++match) {
-        rows.push_back(Groups(regex, match));
+        rows.push_back(read(regex, match));
     }
     return rows;
 }
@@ -89,12 +98,13 @@ TEST(RegexObject, ServicePages) {
 }
 
 // Every match of `pattern` over `page` read through windows of `windowBytes`.
-Rows WindowedRows(const char* pattern, const std::string& page, size_t windowBytes) {
+Rows WindowedRows(const char* pattern, const std::string& page, size_t windowBytes,
+                  const RowReader& read = Groups) {
     RegexObject regex;
     Rows rows;
     ForEachMatch(
         regex, pattern, page,
-        [&](const RegexObject& matches, int match) { rows.push_back(Groups(matches, match)); },
+        [&](const RegexObject& matches, int match) { rows.push_back(read(matches, match)); },
         windowBytes);
     return rows;
 }
@@ -161,6 +171,65 @@ TEST(WindowedMatches, GiveTheMatchesOfOneRunOverTheWholePage) {
     }
 }
 
+// Byte pairs that code page 936 lacks (a lead byte with an invalid trail, a
+// lead byte before a line break or a NUL) and the bytes it reads alone (0x80,
+// 0xFF) come back from the engine as other bytes; where the rows lie must
+// still come from the page's own bytes.
+TEST(WindowedMatches, GiveTheMatchesOfOneRunOverPagesWithBytesTheCodePageLacks) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        std::string page;
+    };
+    const Case cases[] = {
+        {"cells ending in a lead byte with an invalid trail", kCouponPattern,
+         RepeatedRows(40,
+                      [](int index) {
+                          return "<tr><td>" + std::to_string(index) + "</td><td>满" +
+                                 std::to_string(index) +
+                                 "元\x81\x30</td><td>券\x81\x7f</td><td>已领 " +
+                                 std::to_string(index * 3) + " 张，剩余 97 张</td></tr>\n";
+                      })},
+        {"lacking pairs and lone bytes between rows", kCouponPattern,
+         RepeatedRows(40,
+                      [](int index) {
+                          return "<tr><td>" + std::to_string(index) +
+                                 "</td><td>\xff</td><td>\x80</td><td>已领 1 张，剩余 " +
+                                 std::to_string(index) + " 张</td></tr>\x81\x30\xff\n\x80 \n";
+                      })},
+        {"a lead byte before a line break", kCouponPattern,
+         RepeatedRows(30,
+                      [](int index) {
+                          return "<tr><td>" + std::to_string(index) + "</td><td>\x81\x30\x81" +
+                                 "</td><td>\x81\n</td><td>剩 3 张 " + std::to_string(index) +
+                                 "</td></tr>\x81\n\n";
+                      })},
+        {"a lead byte before a NUL", kOptionPattern,
+         RepeatedRows(30,
+                      [](int index) {
+                          return "<option value=\"" + std::to_string(index) + ",\x81" +
+                                 std::string(1, '\0') + "\">会员\x81\x30\xff" +
+                                 std::to_string(index) + "</option>\n";
+                      })},
+        {"lone bytes before digits", kCouponPattern,
+         RepeatedRows(40,
+                      [](int index) {
+                          const std::string number = std::to_string(index);
+                          return "<tr><td>\xff" + number + "</td><td>\x80" + number +
+                                 "</td><td>\x80\x80</td><td>\xff" + number + " \xff" + number +
+                                 "</td></tr>\n";
+                      })},
+    };
+    for (const Case& c : cases) {
+        const Rows whole = MatchedRows(c.pattern, c.page, false, TextAndGroups);
+        EXPECT_GE(whole.size(), 10u) << c.name;
+        for (const size_t windowBytes : {size_t{1}, size_t{7}, size_t{64}, size_t{300}}) {
+            EXPECT_EQ(WindowedRows(c.pattern, c.page, windowBytes, TextAndGroups), whole)
+                << c.name << ", windows of " << windowBytes << " bytes";
+        }
+    }
+}
+
 TEST(RegexObject, EmptyAndFailedStates) {
     RegexObject regex;
     EXPECT_EQ(regex.MatchCount(), 0);
@@ -195,6 +264,32 @@ TEST(RegexObject, GroupsIndicesAndPositions) {
     EXPECT_EQ(regex.SubMatchText(1, 3), "");
     EXPECT_EQ(regex.MatchText(3), "");
     EXPECT_EQ(regex.MatchText(0), "");
+}
+
+// A position counts the subject's own bytes, also where the engine's copy of
+// them reads a byte pair as one character, a byte as one, or gives other bytes back.
+TEST(RegexObject, PositionsPastBytesTheCodePageLacks) {
+    struct Case {
+        const char* name;
+        std::string subject;
+        int position;
+    };
+    const Case cases[] = {
+        {"after a lead byte with an invalid trail", "\x81\x30会员<b>x</b>", 6},
+        {"after 0xFF before a letter", "\xffZ<b>x</b>", 2},
+        {"after two 0x80", "\x80\x80<b>x</b>", 2},
+        {"after a lead byte before a line break", "\x81\n<b>x</b>", 2},
+        {"holding a lacking pair", "x<b>\x81\x30</b>", 1},
+        {"ending in a lead byte", "\xff<b>\x81", 1},
+    };
+    for (const Case& c : cases) {
+        RegexObject regex;
+        ASSERT_TRUE(regex.Create("<b>[^<]*(</b>)?", c.subject)) << c.name;
+        ASSERT_EQ(regex.MatchCount(), 1) << c.name;
+        int position = -1;
+        regex.MatchText(1, &position);
+        EXPECT_EQ(position, c.position) << c.name;
+    }
 }
 
 TEST(RegexObject, OptionsAndQuotePlaceholder) {
@@ -275,6 +370,7 @@ TEST(MatchCollection, ReadsWhatTheEngineAnswersByName) {
             byName.Get("Item", {com::Variant::FromInt(match - 1)}).AsObject();
         EXPECT_EQ(matches.Text(match), item.Get("Value").AsText()) << match;
         EXPECT_EQ(matches.FirstIndex(match), item.Get("FirstIndex").AsInt()) << match;
+        EXPECT_EQ(matches.Length(match), item.Get("Length").AsInt()) << match;
         const com::AutomationObject groups = item.Get("SubMatches").AsObject();
         EXPECT_EQ(matches.GroupCount(match), groups.Get("Count").AsInt()) << match;
         for (int group = 0; group <= 5; ++group) {
