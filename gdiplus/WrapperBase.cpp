@@ -2,7 +2,7 @@
 
 namespace vendaxo::gdiplus {
 
-Gdiplus::GpStatus lastGdiplusStatus = Gdiplus::Ok;
+thread_local Gdiplus::GpStatus lastGdiplusStatus = Gdiplus::Ok;
 
 bool StoreStatus(Gdiplus::GpStatus status) {
     lastGdiplusStatus = status;

@@ -26,9 +26,11 @@ using base::Bytes;
 // The wrapped GDI+ object as an opaque handle; null means none.
 using NativeHandle = void*;
 
-// Status of the latest GDI+ call made by a wrapper operation (Ok at start).
-// Code outside the wrappers judges success by the operations' results.
-extern Gdiplus::GpStatus lastGdiplusStatus;
+// Status of the latest GDI+ call made by a wrapper operation on this thread (Ok
+// at a thread's start): start-up workers draw and load fonts beside the UI thread,
+// and each reads back its own calls. Code outside the wrappers judges success by
+// the operations' results.
+extern thread_local Gdiplus::GpStatus lastGdiplusStatus;
 
 // The 38-character braced upper-case form, "{B96B3CAB-0728-11D3-9D7B-0000F81EF32E}".
 std::string GuidToText(const GUID& guid);
@@ -65,7 +67,7 @@ private:
     NativeHandle nativeHandle_ = nullptr;
 };
 
-// Stores `status` in lastGdiplusStatus and tells whether it is Ok.
+// Stores `status` in this thread's lastGdiplusStatus and tells whether it is Ok.
 bool StoreStatus(Gdiplus::GpStatus status);
 
 // A wrapper whose native object is of type `Handle`, freed by `DeleteFunction`.

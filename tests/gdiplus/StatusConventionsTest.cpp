@@ -4,7 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "base/KernelHandles.h"
 
 namespace vendaxo::gdiplus::test {
 namespace {
@@ -171,6 +174,72 @@ TEST_F(StatusConventions, FamilyAndCollectionWrappersDeleteNothingWhenDestroyed)
     EXPECT_FALSE(family.GetFamilyName().empty());
     EXPECT_EQ(lastGdiplusStatus, Gdiplus::Ok);
     EXPECT_TRUE(family.DeleteFontFamily());
+}
+
+struct StatusStep {
+    const char* name;
+    std::function<void()> call;
+    Gdiplus::GpStatus status;  // what the call leaves for its own thread to read
+};
+
+// How long a thread waits for its turn before the test counts it as lost.
+constexpr DWORD kTurnTimeoutMs = 10000;
+
+// A thread that makes one call of `steps` per turn. Each turn first reads back the
+// status the thread sees, then makes the next call and hands the turn over; one
+// last turn reads back after the last call.
+std::thread CallInTurns(const std::vector<StatusStep>& steps, HANDLE ownTurn, HANDLE otherTurn,
+                        std::vector<Gdiplus::GpStatus>& reads) {
+    return std::thread([&steps, ownTurn, otherTurn, &reads] {
+        for (const StatusStep& step : steps) {
+            WaitForSingleObject(ownTurn, kTurnTimeoutMs);
+            reads.push_back(lastGdiplusStatus);
+            step.call();
+            SetEvent(otherTurn);
+        }
+        WaitForSingleObject(ownTurn, kTurnTimeoutMs);
+        reads.push_back(lastGdiplusStatus);
+        SetEvent(otherTurn);
+    });
+}
+
+// A thread reads Ok before its first call, then its own latest call's status,
+// whatever the other thread's call in between left.
+void ExpectOwnStatuses(const std::vector<StatusStep>& steps,
+                       const std::vector<Gdiplus::GpStatus>& reads) {
+    ASSERT_EQ(reads.size(), steps.size() + 1);
+    EXPECT_EQ(reads[0], Gdiplus::Ok) << "before its first call";
+    for (size_t step = 0; step < steps.size(); ++step) {
+        EXPECT_EQ(reads[step + 1], steps[step].status) << "after " << steps[step].name;
+    }
+}
+
+TEST_F(StatusConventions, EachThreadReadsTheStatusOfItsOwnLatestCall) {
+    // Between any two turns of one thread the other makes a call of another status.
+    const std::vector<StatusStep> firstSteps = {
+        {"empty brush colour", [] { SolidBrushWrapper().GetSolidFillColor(); },
+         Gdiplus::InvalidParameter},
+        {"matrix", [] { MatrixWrapper().CreateMatrix(); }, Gdiplus::Ok},
+    };
+    const std::vector<StatusStep> secondSteps = {
+        {"bitmap", [] { BitmapWrapper().CreateEmptyBitmap(2, 2); }, Gdiplus::Ok},
+        {"empty path line", [] { GraphicsPathWrapper().AddPathLine(0, 0, 1, 1); },
+         Gdiplus::InvalidParameter},
+    };
+    const base::UniqueKernelHandle firstTurn(CreateEventA(nullptr, FALSE, TRUE, nullptr));
+    const base::UniqueKernelHandle secondTurn(CreateEventA(nullptr, FALSE, FALSE, nullptr));
+    MarkStatus();
+
+    std::vector<Gdiplus::GpStatus> firstReads;
+    std::vector<Gdiplus::GpStatus> secondReads;
+    std::thread first = CallInTurns(firstSteps, firstTurn.get(), secondTurn.get(), firstReads);
+    std::thread second = CallInTurns(secondSteps, secondTurn.get(), firstTurn.get(), secondReads);
+    first.join();
+    second.join();
+
+    ExpectOwnStatuses(firstSteps, firstReads);
+    ExpectOwnStatuses(secondSteps, secondReads);
+    EXPECT_EQ(lastGdiplusStatus, Gdiplus::ProfileNotFound) << "the test thread made no call";
 }
 
 TEST_F(StatusConventions, GuidTextsAreBracedUpperCase) {
