@@ -36,6 +36,35 @@ void StopLiveWorkers() {
     }
 }
 
+// Orders the workers' lines against the stop's: a worker's last check and its
+// line, and the stop's cancel and its line, each run whole under this mutex, so
+// that a stopped worker writes no line after "用户手动退出！". Never destroyed: a
+// worker the program's end did not wait for may still take it.
+HANDLE StopAndLogMutex() {
+    static const auto* mutex = new base::UniqueKernelHandle(CreateMutexA(nullptr, FALSE, nullptr));
+    return mutex->get();
+}
+
+// Waits until this thread owns `mutex`, answering meanwhile the messages other
+// threads send it: a worker holding the mutex writes its line through the window,
+// whose thread may be the one waiting here.
+void TakeAnsweringSentMessages(HANDLE mutex) {
+    while (MsgWaitForMultipleObjectsEx(1, &mutex, INFINITE, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE) ==
+           WAIT_OBJECT_0 + 1) {
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
+
+// Holds the stop-and-log mutex for its life.
+class StopAndLogLock {
+public:
+    StopAndLogLock() { TakeAnsweringSentMessages(StopAndLogMutex()); }
+    ~StopAndLogLock() { ReleaseMutex(StopAndLogMutex()); }
+    StopAndLogLock(const StopAndLogLock&) = delete;
+    StopAndLogLock& operator=(const StopAndLogLock&) = delete;
+};
+
 // How long the end of the program waits for the workers it has stopped.
 constexpr DWORD kWorkerEndTimeoutMs = 1500;
 
@@ -102,6 +131,7 @@ void OnStartSending() {
 }
 
 void OnStopSending() {
+    const StopAndLogLock ordered;
     StopLiveWorkers();
     AppendLog("用户手动退出！");
 }
@@ -128,17 +158,21 @@ void SendCouponsWorker(const SendJob& job) {
     web::HttpRequestOptions post = ServicePost(BuildSendForm(job.inputs));
     post.cancellation = job.stopRequest.get();
     const std::string reply = web::HttpRequest(CurrentSettings().SendUrl(), post);
+    // Compared as it came: the bulk send does not trim its reply.
+    const std::string message = SendReplyMessage(reply);
+    // A stop comes either before this check, and the worker writes nothing, or
+    // after the worker's line.
+    const StopAndLogLock ordered;
     if (job.stopRequest->IsCancelled()) {
         return;
     }
-    // Compared as it came: the bulk send does not trim its reply.
-    AppendLog(SendReplyMessage(reply));
+    AppendLog(message);
 }
 
 void EndSendWorker() {
     StopLiveWorkers();
-    // The newest ends last. A WinINet that cannot abort a blocking call from
-    // another thread keeps a worker in its request; the process end takes it.
+    // The newest ends last. A worker whose request waits inside WinINet stays
+    // in it until the request's next step; the process end takes it.
     if (!liveWorkers.empty()) {
         WaitForSingleObject(liveWorkers.back().thread.get(), kWorkerEndTimeoutMs);
     }

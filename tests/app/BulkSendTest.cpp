@@ -3,6 +3,10 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/KernelHandles.h"
 #include "app/Globals.h"
@@ -147,6 +151,32 @@ TEST_F(BulkSendTest, StopBeforeTheReplySuppressesTheWorkersLine) {
     EXPECT_EQ(LastLogMessage(编辑框3), "用户手动退出！");
 }
 
+TEST_F(BulkSendTest, AStopPressedAsTheReplyArrivesIsTheLastLine) {
+    HeldSendReplies held;
+    Click(按钮4);
+    ASSERT_TRUE(WaitFor([&] { return held.held() == 1; }));
+    const size_t sendLogLines = LogMessages(编辑框1).size();
+    const size_t runLogLines = LogMessages(编辑框3).size();
+    // The reply comes while this thread answers nothing: the worker passes its last
+    // check and its line waits, sent to this thread. The stop is pressed then; the
+    // line already under way goes before the stop's.
+    held.Release();
+    ASSERT_EQ(MsgWaitForMultipleObjectsEx(0, nullptr, 10000, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE),
+              WAIT_OBJECT_0);
+    Click(按钮12);
+    EXPECT_TRUE(WaitFor(SendWorkerEnded));
+    WaitFor([] { return false; }, 200);
+
+    const std::pair<std::uint32_t, size_t> logs[] = {{编辑框1, sendLogLines},
+                                                     {编辑框3, runLogLines}};
+    for (const auto& [log, linesBefore] : logs) {
+        const std::vector<std::string> messages = LogMessages(log);
+        ASSERT_EQ(messages.size(), linesBefore + 2) << log;
+        EXPECT_EQ(messages[linesBefore], "发送成功，！稍后可千牛查看发送情况！") << log;
+        EXPECT_EQ(messages.back(), "用户手动退出！") << "no line after the stop, log " << log;
+    }
+}
+
 TEST_F(BulkSendTest, AQuickRestartDoesNotUnstopTheOlderWorker) {
     HeldSendReplies held;
     Click(按钮4);
@@ -189,8 +219,8 @@ TEST_F(BulkSendTest, StopAlsoStopsTheSendsQueuedBehindTheRunningOne) {
 }
 
 TEST_F(BulkSendTest, StopClosesThePendingSendAndTheNextSendWaitsForIt) {
-    // The first send finds the service quiet; should closing the request from
-    // the UI thread not abort the worker's wait, the service lets go after 3 s.
+    // The first send finds the service quiet; the worker's request waits inside
+    // WinINet until the service lets go after 3 s.
     Server().server().Enqueue(Silence(3000));
     Click(按钮4);
     ASSERT_TRUE(WaitFor([] { return Server().server().Requests().size() == 1; }));
