@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/InternetHandle.h"
 #include "web/Cookies.h"
 #include "web/HttpRequest.h"
 #include "web/RedirectTarget.h"
+#include "web/ReplyBody.h"
+#include "web/ReplyHead.h"
 #include "web/TextRules.h"
 #include "web/UrlParsers.h"
 
 namespace vendaxo::web {
 namespace {
-
-constexpr DWORD kBodyPieceSize = 1024;
-constexpr DWORD kRawHeaderBufferSize = 5000;
 
 std::string UserAgentFor(const std::string& headers) {
     if (!ContainsText(headers, "User-Agent:", true)) {
@@ -73,34 +73,6 @@ void SetTimeouts(HINTERNET handle, DWORD timeoutMs) {
     }
 }
 
-bool IsTimeout(DWORD error) {
-    // Some WinINet builds pass the socket's own error through.
-    return error == ERROR_INTERNET_TIMEOUT || error == WSAETIMEDOUT;
-}
-
-// The request handle of one hop while it runs. It is lent to the link, so that
-// the waiting side can close it; from then on get() gives null, so a handle
-// closed by the other thread is never used again.
-class RunningRequest {
-public:
-    RunningRequest(base::UniqueInternetHandle request, ExchangeLink& link)
-        : handle_(request.get()), link_(link) {
-        if (!link_.Lend(std::move(request))) {
-            handle_ = nullptr;
-        }
-    }
-    RunningRequest(const RunningRequest&) = delete;
-    RunningRequest& operator=(const RunningRequest&) = delete;
-    ~RunningRequest() { link_.TakeBack(); }
-
-    HINTERNET get() const { return stopped() ? nullptr : handle_; }
-    bool stopped() const { return !handle_ || link_.ShouldStop(); }
-
-private:
-    HINTERNET handle_;
-    ExchangeLink& link_;
-};
-
 // One request on its way: the address and verb change with the redirects.
 struct Hop {
     std::string url;
@@ -156,78 +128,15 @@ std::optional<Hop> NextHop(const Hop& hop, HINTERNET request, DWORD status) {
     return Hop{std::move(*target), hop.verb, hop.withBody};
 }
 
-// The lines of a raw head after its status line.
-size_t HeaderLineCount(std::string_view rawHeaders) {
-    size_t lines = 0;
-    size_t start = 0;
-    while (start < rawHeaders.size()) {
-        const size_t end = std::min(rawHeaders.find("\r\n", start), rawHeaders.size());
-        lines += end > start ? 1 : 0;
-        start = end + 2;
-    }
-    return lines > 0 ? lines - 1 : 0;
-}
-
-// The raw reply headers; nothing when they hold more lines or bytes than a
-// head may. A header block that does not fit the usual buffer is read again
-// with the size WinINet asks for.
-std::optional<std::string> ReadRawHeaders(HINTERNET request) {
-    std::string buffer(kRawHeaderBufferSize, ' ');
-    DWORD length = kRawHeaderBufferSize;
-    BOOL read =
-        HttpQueryInfoA(request, HTTP_QUERY_RAW_HEADERS_CRLF, buffer.data(), &length, nullptr);
-    if (!read && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
-        if (length > kMostReplyHeadBytes) {
-            return std::nullopt;
-        }
-        buffer.assign(length, ' ');
-        read =
-            HttpQueryInfoA(request, HTTP_QUERY_RAW_HEADERS_CRLF, buffer.data(), &length, nullptr);
-    }
-    if (!read) {
-        return std::string();
-    }
-    buffer.resize(std::min<size_t>(length, buffer.size()));
-    buffer.resize(std::min(buffer.find('\0'), buffer.size()));
-    if (buffer.size() > kMostReplyHeadBytes || HeaderLineCount(buffer) > kMostReplyHeaderLines) {
-        return std::nullopt;
-    }
-    return buffer;
-}
-
-// The reply's Content-Length, capped at what the body may hold; 0 when it
-// gives none. A false header then cannot force a huge allocation.
-size_t BodyReservation(HINTERNET request, size_t limit) {
+// The reply's Content-Length; 0 when it gives none.
+size_t ClaimedLength(HINTERNET request) {
     DWORD length = 0;
     DWORD size = sizeof(length);
     if (!HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER, &length, &size,
                         nullptr)) {
         return 0;
     }
-    return std::min<size_t>(length, limit);
-}
-
-// The whole body into `body`; false when a read ran into the timeout, the body
-// grew past `limit`, or the exchange was stopped. Any other failing read ends
-// the body.
-template <typename Body>
-bool ReadBodyInto(const RunningRequest& request, size_t limit, Body& body) {
-    body.reserve(BodyReservation(request.get(), limit));
-    unsigned char piece[kBodyPieceSize];
-    for (;;) {
-        DWORD read = 0;
-        const BOOL succeeded = InternetReadFile(request.get(), piece, sizeof(piece), &read);
-        if ((!succeeded && IsTimeout(GetLastError())) || request.stopped()) {
-            return false;
-        }
-        if (read == 0) {
-            return true;
-        }
-        if (read > limit - body.size()) {
-            return false;
-        }
-        body.insert(body.end(), piece, piece + read);
-    }
+    return length;
 }
 
 // Location and reply cookies out of the raw header lines.
@@ -246,13 +155,21 @@ void ParseReplyHeaders(const std::string& rawHeaders, std::string& location,
 }
 
 // The final reply's body into `output`, as text or bytes; false when it broke
-// its limit or the exchange was stopped.
-bool ReadBody(const RunningRequest& request, const HttpExchangeInput& input,
+// its limit, a wait ran out, or the exchange was stopped.
+bool ReadBody(HINTERNET request, const HttpExchangeInput& input, const ExchangeLink& link,
               HttpExchangeOutput& output) {
     const size_t limit = input.replyBodyLimit != 0 ? input.replyBodyLimit : kDefaultReplyBodyLimit;
-    const bool read = input.bodyAsText ? ReadBodyInto(request, limit, output.text)
-                                       : ReadBodyInto(request, limit, output.bytes);
-    return read && !request.stopped();
+    ArrivingBody body(ClaimedLength(request));
+    const auto shouldStop = [&link] { return link.ShouldStop(); };
+    if (!ReadArrivingBody(request, limit, shouldStop, body) || link.ShouldStop()) {
+        return false;
+    }
+    if (input.bodyAsText) {
+        body.MoveTo(output.text);
+    } else {
+        body.MoveTo(output.bytes);
+    }
+    return true;
 }
 
 void FinishOutputs(const HttpExchangeInput& input, HttpExchangeOutput& output) {
@@ -269,36 +186,8 @@ void FinishOutputs(const HttpExchangeInput& input, HttpExchangeOutput& output) {
 
 }  // namespace
 
-void ExchangeLink::Abandon() {
-    base::UniqueInternetHandle closing;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        abandoned_ = true;
-        closing = std::move(lent_);
-    }
-    // Closed outside the lock: the request's thread must never wait for WinINet here.
-}
-
-bool ExchangeLink::ShouldStop() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return abandoned_ || GetTickCount64() >= deadline_;
-}
-
-bool ExchangeLink::Lend(base::UniqueInternetHandle request) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (abandoned_) {
-        return false;
-    }
-    lent_ = std::move(request);
-    return true;
-}
-
-base::UniqueInternetHandle ExchangeLink::TakeBack() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return std::move(lent_);
-}
-
-std::optional<HttpExchangeOutput> RunHttpExchange(HttpExchangeInput input, ExchangeLink& link) {
+std::optional<HttpExchangeOutput> RunHttpExchange(HttpExchangeInput input, ExchangeLink& link,
+                                                  CacheTraces& traces) {
     HttpExchangeOutput output;
     output.headers = std::move(input.headers);
     const base::UniqueInternetHandle root = OpenRoot(UserAgentFor(output.headers), input.proxy);
@@ -322,23 +211,22 @@ std::optional<HttpExchangeOutput> RunHttpExchange(HttpExchangeInput input, Excha
         }
         const DWORD flags = HttpRequestFlags(hop.url, input.cookiesGiven, input.noRedirect) |
                             INTERNET_FLAG_NO_AUTO_REDIRECT;
-        base::UniqueInternetHandle opened(HttpOpenRequestA(connection.get(), hop.verb,
-                                                           UrlPath(hop.url).c_str(), "HTTP/1.1",
-                                                           nullptr, nullptr, flags, 0));
-        if (!opened) {
+        const base::UniqueInternetHandle request(
+            HttpOpenRequestA(connection.get(), hop.verb, UrlPath(hop.url).c_str(), "HTTP/1.1",
+                             nullptr, nullptr, flags, 0));
+        if (!request || link.ShouldStop()) {
             return std::nullopt;
         }
-        SetTimeouts(opened.get(), input.timeoutMs);
-        const RunningRequest request(std::move(opened), link);
-        if (request.stopped()) {
-            return std::nullopt;
-        }
+        SetTimeouts(request.get(), input.timeoutMs);
         Bytes& body = output.postBytes;
         const BOOL sent = HttpSendRequestA(request.get(), output.headers.c_str(),
                                            static_cast<DWORD>(output.headers.size()),
                                            hop.withBody && !body.empty() ? body.data() : nullptr,
                                            hop.withBody ? static_cast<DWORD>(body.size()) : 0);
-        if (!sent || request.stopped()) {
+        if (sent) {
+            traces.Note(hop.url, request.get());
+        }
+        if (!sent || link.ShouldStop()) {
             return std::nullopt;
         }
         // Every reply's head keeps to the limits, a redirect's too.
@@ -349,7 +237,7 @@ std::optional<HttpExchangeOutput> RunHttpExchange(HttpExchangeInput input, Excha
         const DWORD status = input.noRedirect ? 0 : StatusCode(request.get());
         if (!IsRedirect(status)) {
             output.rawHeaders = std::move(*rawHeaders);
-            if (!ReadBody(request, input, output)) {
+            if (!ReadBody(request.get(), input, link, output)) {
                 return std::nullopt;
             }
             FinishOutputs(input, output);

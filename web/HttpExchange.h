@@ -7,11 +7,11 @@
 
 #include <windows.h>
 
-#include <mutex>
+#include <atomic>
 #include <optional>
 #include <string>
 
-#include "base/InternetHandle.h"
+#include "web/CacheTraces.h"
 #include "web/Charset.h"
 
 namespace vendaxo::web {
@@ -47,7 +47,10 @@ struct HttpExchangeOutput {
     Bytes postBytes;
 };
 
-// What a request's thread and the side that waits for it share.
+// What a request's thread and the side that waits for it share. Only the
+// request's thread touches its WinINet handles: WinINet gives a freed handle's
+// value to the next handle opened, so a handle closed from another thread
+// between a check and a call could be some other request's.
 class ExchangeLink {
 public:
     // `deadline` is a GetTickCount64 time.
@@ -55,28 +58,20 @@ public:
     ExchangeLink(const ExchangeLink&) = delete;
     ExchangeLink& operator=(const ExchangeLink&) = delete;
 
-    // The waiting side gives up: the exchange stops at its next step, and the
-    // request handle lent now is closed, which ends a blocking call wherever
-    // WinINet allows that.
-    void Abandon();
-
+    // The waiting side gives up: the exchange stops after its current step.
+    void Abandon() { abandoned_ = true; }
     // For the request's thread: whether it was given up on or its deadline has passed.
-    bool ShouldStop() const;
-    // Lend keeps the request handle while a call may block on it, or closes it
-    // and answers false when the exchange was given up on; TakeBack returns
-    // it, empty when Abandon has closed it meanwhile.
-    bool Lend(base::UniqueInternetHandle request);
-    base::UniqueInternetHandle TakeBack();
+    bool ShouldStop() const { return abandoned_ || GetTickCount64() >= deadline_; }
 
 private:
-    mutable std::mutex mutex_;
     const ULONGLONG deadline_;
-    bool abandoned_ = false;
-    base::UniqueInternetHandle lent_;
+    std::atomic<bool> abandoned_{false};
 };
 
 // The whole request; nothing when it could not be made, failed, ran into a
-// limit or was given up on.
-std::optional<HttpExchangeOutput> RunHttpExchange(HttpExchangeInput input, ExchangeLink& link);
+// limit or was given up on. `traces` receives the cache file of every reply;
+// its handles are all closed when it returns.
+std::optional<HttpExchangeOutput> RunHttpExchange(HttpExchangeInput input, ExchangeLink& link,
+                                                  CacheTraces& traces);
 
 }  // namespace vendaxo::web

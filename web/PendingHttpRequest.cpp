@@ -1,13 +1,15 @@
 #include "web/PendingHttpRequest.h"
 
 #include <algorithm>
+#include <exception>
 #include <mutex>
 #include <optional>
-#include <system_error>
 #include <thread>
 #include <utility>
 
 #include "base/KernelHandles.h"
+#include "web/CacheTraces.h"
+#include "web/GivenUpRequests.h"
 #include "web/HttpExchange.h"
 #include "web/TextRules.h"
 
@@ -23,6 +25,10 @@ struct PendingHttpRequest::Shared {
     // Set once this side has taken the outcome or given up: the thread then
     // keeps what it read to itself.
     bool collected = false;
+    // From the thread's start until it has cleaned up after itself.
+    bool threadRunning = false;
+    // This side gave up while the thread ran: it counts among the given-up requests.
+    bool countedAsGivenUp = false;
     std::optional<HttpExchangeOutput> output;
 };
 
@@ -87,19 +93,51 @@ PendingHttpRequest::PendingHttpRequest(std::string_view url, const HttpRequestOp
     if (!shared_->finished) {
         return;
     }
+    // Too many threads that were given up on still run: this one fails as
+    // if the service could not be reached.
+    if (TooManyGivenUpRequests()) {
+        SetEvent(shared_->finished.get());
+        return;
+    }
+    shared_->threadRunning = true;
     try {
         // The thread holds the shared part, so a request given up on ends on its own.
         std::thread(Run, shared_, InputOf(url, options, form)).detach();
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
+        shared_->threadRunning = false;
         SetEvent(shared_->finished.get());
     }
 }
 
 void PendingHttpRequest::Run(const std::shared_ptr<Shared>& shared, HttpExchangeInput input) {
-    std::optional<HttpExchangeOutput> output = RunHttpExchange(std::move(input), shared->link);
+    CacheTraces traces;
+    std::optional<HttpExchangeOutput> output;
+    // No failure, an allocation's among them, leaves the thread: it fails the request.
+    try {
+        output = RunHttpExchange(std::move(input), shared->link, traces);
+    } catch (...) {
+        output.reset();
+    }
+    bool handedOver = false;
+    {
+        std::lock_guard<std::mutex> lock(shared->mutex);
+        if (output && !shared->collected) {
+            shared->output = std::move(output);
+            handedOver = true;
+        }
+    }
+    // A reply nobody takes is not kept in the cache either.
+    if (!handedOver) {
+        try {
+            traces.Remove();
+        } catch (...) {
+            // Out of memory for a file's name: its file stays, the thread still ends well.
+        }
+    }
     std::lock_guard<std::mutex> lock(shared->mutex);
-    if (!shared->collected) {
-        shared->output = std::move(output);
+    shared->threadRunning = false;
+    if (shared->countedAsGivenUp) {
+        ForgetGivenUpRequest();
     }
     SetEvent(shared->finished.get());
 }
@@ -150,17 +188,16 @@ Bytes PendingHttpRequest::TakeBytes() {
 }
 
 std::optional<HttpExchangeOutput> PendingHttpRequest::Collect() {
-    std::optional<HttpExchangeOutput> output;
-    {
-        std::lock_guard<std::mutex> lock(shared_->mutex);
-        if (shared_->collected) {
-            return std::nullopt;
-        }
-        shared_->collected = true;
-        output = std::move(shared_->output);
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    if (shared_->collected) {
+        return std::nullopt;
     }
-    if (!output) {
+    shared_->collected = true;
+    std::optional<HttpExchangeOutput> output = std::move(shared_->output);
+    if (!output && shared_->threadRunning) {
         shared_->link.Abandon();
+        shared_->countedAsGivenUp = true;
+        CountGivenUpRequest();
     }
     return output;
 }

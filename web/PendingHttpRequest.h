@@ -3,8 +3,9 @@
 // A request of the request routine on a thread of its own, so that the side
 // that started it decides how to wait: the request routine blocks until the
 // reply or the deadline, a window goes on answering its messages meanwhile.
-// A request given up on runs on to its next step, but nothing it would have
-// written reaches the caller's variables.
+// A request given up on runs on to the end of its current step, on its own
+// thread, which alone closes its handles; nothing it would have written
+// reaches the caller's variables, and nothing it received stays in the cache.
 
 #include <windows.h>
 
@@ -32,13 +33,13 @@ public:
     PendingHttpRequest& operator=(const PendingHttpRequest&) = delete;
 
     // Signalled once the request has finished, well or not, and at once when
-    // no thread could be started for it.
+    // no thread could be started for it or too many given-up requests still run.
     HANDLE finishedEvent() const;
     // Milliseconds left until the request's whole deadline; 0 once it has passed.
     DWORD RemainingMs() const;
 
-    // From now on the outcome is thrown away, and the request handle is
-    // closed, which ends WinINet's wait wherever WinINet allows that.
+    // From now on the outcome is thrown away; the request's thread stops
+    // after the step it is in.
     void GiveUp();
 
     // The reply as HttpRequest or HttpRequestBytes gives it, with the output

@@ -1,10 +1,9 @@
 #pragma once
 
 // Lets one thread stop the requests that another thread makes: a request
-// waiting for its reply gives up on it as soon as the cancellation comes and
-// closes its request handle, which ends the blocking WinINet call wherever
-// WinINet allows that from another thread; elsewhere the request ends when
-// WinINet's wait does, by its deadline at the latest.
+// waiting for its reply gives up on it as soon as the cancellation comes. The
+// request's own thread stops after the step it is in: at the next bytes of the
+// reply, or when WinINet's own wait ends, by its deadline at the latest.
 
 #include <windows.h>
 

@@ -12,6 +12,9 @@ using service::HttpScriptedResponse;
 
 constexpr size_t kHeaderLines = 20000;
 constexpr size_t kHugeBodyBytes = 40u << 20;
+constexpr size_t kLongLineBytes = 1u << 20;
+constexpr size_t kClaimedBodyBytes = 1u << 30;
+constexpr char kOnePage[] = "<option value=\"1,a\">a</option>";
 
 HttpScriptedResponse Trickle() {
     HttpScriptedResponse response = HttpScriptedResponse::Ok(std::string(120, 'x'));
@@ -39,7 +42,18 @@ HttpScriptedResponse ManyHeaderLines() {
     for (size_t line = 0; line < kHeaderLines; ++line) {
         lines.push_back("X-Line-" + std::to_string(line) + ": filler");
     }
-    return HttpScriptedResponse::Ok("<option value=\"1,a\">a</option>", std::move(lines));
+    return HttpScriptedResponse::Ok(kOnePage, std::move(lines));
+}
+
+HttpScriptedResponse LongHeaderLine() {
+    return HttpScriptedResponse::Ok(kOnePage, {"X-Long: " + std::string(kLongLineBytes, 'l')});
+}
+
+HttpScriptedResponse FalseLength() {
+    HttpScriptedResponse response = HttpScriptedResponse::Ok(
+        std::string(100, 'x'), {"Content-Length: " + std::to_string(kClaimedBodyBytes)});
+    response.addContentLength = false;
+    return response;
 }
 
 HttpScriptedResponse Silent() {
@@ -62,10 +76,14 @@ const char* NameOf(Hostility hostility) {
             return "endless chunks";
         case Hostility::ManyHeaderLines:
             return "many header lines";
+        case Hostility::LongHeaderLine:
+            return "long header line";
         case Hostility::HugeBody:
             return "huge body";
         case Hostility::Silent:
             return "silent";
+        case Hostility::FalseLength:
+            return "false length";
     }
     return "?";
 }
@@ -89,8 +107,12 @@ void ActHostile(service::LoopbackHttpServer& server, Hostility hostility) {
                 return EndlessChunks();
             case Hostility::ManyHeaderLines:
                 return ManyHeaderLines();
+            case Hostility::LongHeaderLine:
+                return LongHeaderLine();
             case Hostility::HugeBody:
                 return HttpScriptedResponse::Ok(*huge);
+            case Hostility::FalseLength:
+                return FalseLength();
             case Hostility::Silent:
                 break;
         }

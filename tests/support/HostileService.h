@@ -16,14 +16,19 @@ enum class Hostility {
     Trickle,          // a page one byte every 0.5 s, for far longer than any deadline
     EndlessChunks,    // a chunked page whose chunks keep coming, one every 0.1 s
     ManyHeaderLines,  // 20,000 header lines before a short page
+    LongHeaderLine,   // one header line of 1 MiB before a short page
     HugeBody,         // a 40 MiB page, sent as fast as it is taken
     Silent,           // reads the request and never answers
+    // A page of 100 bytes that claims to be 1 GiB long; the connection then
+    // closes, so the request gets what came.
+    FalseLength,
 };
 
+// The hostilities that fail every request.
 inline constexpr Hostility kEveryHostility[] = {
     Hostility::RedirectLoop,  Hostility::RedirectChain,   Hostility::Trickle,
-    Hostility::EndlessChunks, Hostility::ManyHeaderLines, Hostility::HugeBody,
-    Hostility::Silent,
+    Hostility::EndlessChunks, Hostility::ManyHeaderLines, Hostility::LongHeaderLine,
+    Hostility::HugeBody,      Hostility::Silent,
 };
 
 const char* NameOf(Hostility hostility);

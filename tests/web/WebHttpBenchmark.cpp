@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <psapi.h>
+#include <tlhelp32.h>
 #include <wininet.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "base/InternetHandle.h"
+#include "base/KernelHandles.h"
 #include "service/LoopbackHttpServer.h"
 #include "tests/support/ChildProcess.h"
 #include "web/HttpRequest.h"
@@ -87,12 +89,37 @@ PROCESS_MEMORY_COUNTERS MemoryCounters() {
     return counters;
 }
 
+// The threads of this process.
+size_t ThreadCount() {
+    const vendaxo::base::UniqueKernelHandle snapshot(
+        CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 thread{};
+    thread.dwSize = sizeof(thread);
+    size_t count = 0;
+    for (BOOL more = Thread32First(snapshot.get(), &thread); more;
+         more = Thread32Next(snapshot.get(), &thread)) {
+        count += thread.th32OwnerProcessID == GetCurrentProcessId() ? 1 : 0;
+    }
+    return count;
+}
+
+// Waits, for at most two seconds, until no more threads run than `count`.
+void WaitForThreadsDownTo(size_t count) {
+    for (int wait = 0; wait < 100 && ThreadCount() > count; ++wait) {
+        Sleep(20);
+    }
+}
+
 // The child's side: a small fetch first, so that WinINet is loaded and set up,
 // then the big one; prints the peak working set above the level before it.
+// The level is taken once the small fetch's thread has gone, which may be a
+// moment after its reply came: else the big fetch's own thread would look free.
 int ReportPeakGrowth(const std::string& way, std::uint16_t port) {
+    const size_t threads = ThreadCount();
     if (Fetch(way, port, "/small", kSmallBodySize) != kSmallBodySize) {
         return 1;
     }
+    WaitForThreadsDownTo(threads);
     const SIZE_T before = MemoryCounters().WorkingSetSize;
     const size_t size = Fetch(way, port, "/big", kBodySize);
     const SIZE_T peak = MemoryCounters().PeakWorkingSetSize;

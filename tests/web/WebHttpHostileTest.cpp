@@ -180,6 +180,11 @@ TEST(HostileService, RepliesBeyondTheLimitsFail) {
         // WinINet cuts very long lines, so the bytes come in many lines of their own.
         {"head bytes beyond",
          HttpScriptedResponse::Ok("x", headerLines(100, kMostReplyHeadBytes / 90)), false},
+        {"a long line kept whole",
+         HttpScriptedResponse::Ok("x", {"X-Long: " + std::string(4000, 'l')}), true},
+        // Cut short by WinINet, whose length nobody can tell from what is left of it.
+        {"one line of 1 MiB",
+         HttpScriptedResponse::Ok("x", {"X-Long: " + std::string(1u << 20, 'l')}), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

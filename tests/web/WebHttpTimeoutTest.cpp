@@ -97,8 +97,8 @@ TEST(HttpRequestCancellation, ACancelledRequestIsNeverSent) {
 TEST(HttpRequestCancellation, ARequestCancelledWhileItWaitsFails) {
     LoopbackHttpServer server;
     const base::UniqueKernelHandle arrived(CreateEventA(nullptr, TRUE, FALSE, nullptr));
-    // Quiet until the client lets go; the timeout bounds the wait where closing
-    // the handle from another thread does not abort it.
+    // Quiet until the client lets go: the request's thread waits for the head
+    // until its timeout, the caller only until the cancellation.
     server.SetHandler([&](const service::HttpRecordedRequest&) {
         SetEvent(arrived.get());
         return Silent(false);

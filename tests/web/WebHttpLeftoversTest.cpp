@@ -1,0 +1,306 @@
+// What a request leaves behind once it has failed or been given up on: its
+// thread ends soon after its deadline and closes its connection, its replies
+// leave nothing in WinINet's cache, threads that WinINet holds are bounded in
+// number, and a reply's claimed length reserves no memory ahead of its bytes.
+#include <windows.h>
+
+#include <shlobj.h>
+#include <wininet.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "base/KernelHandles.h"
+#include "service/LoopbackHttpServer.h"
+#include "tests/support/HostileService.h"
+#include "tests/support/ImportHook.h"
+#include "web/GivenUpRequests.h"
+#include "web/HttpRequest.h"
+#include "web/RequestCancellation.h"
+
+namespace vendaxo::web {
+namespace {
+
+using service::HttpRecordedRequest;
+using service::HttpScriptedResponse;
+using service::LoopbackHttpServer;
+using test::Hostility;
+
+constexpr DWORD kTimeoutMs = 1000;
+constexpr DWORD kDeadlineMs = kTimeoutsPerDeadline * kTimeoutMs;
+// Room for Wine and a busy machine.
+constexpr DWORD kMarginMs = 2000;
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD ms) {
+    const ULONGLONG end = GetTickCount64() + ms;
+    while (!condition()) {
+        if (GetTickCount64() >= end) {
+            return false;
+        }
+        Sleep(20);
+    }
+    return true;
+}
+
+bool NoGivenUpRequestRuns(DWORD withinMs) {
+    return WaitUntil([] { return GivenUpRequestsRunning() == 0; }, withinMs);
+}
+
+HttpRequestOptions OptionsWithTimeout() {
+    HttpRequestOptions options;
+    options.timeoutMs = kTimeoutMs;
+    return options;
+}
+
+TEST(RequestThreads, ATrickledBodyEndsItsThreadAndConnectionSoonAfterTheDeadline) {
+    ASSERT_TRUE(NoGivenUpRequestRuns(kDeadlineMs + kMarginMs));
+    LoopbackHttpServer server;
+    // A byte every half per-wait limit: no wait runs out, the deadline does.
+    test::ActHostile(server, Hostility::Trickle);
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(HttpRequest(server.BaseUrl() + "/trickle", OptionsWithTimeout()), "");
+    EXPECT_TRUE(
+        NoGivenUpRequestRuns(kDeadlineMs + kTimeoutMs + kMarginMs - (GetTickCount() - start)));
+    EXPECT_LT(GetTickCount() - start, kDeadlineMs + kTimeoutMs + kMarginMs);
+
+    // Its connection is closed: the server soon serves a request with no other open.
+    server.SetHandler(nullptr);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            HttpRequest(server.BaseUrl() + "/after", OptionsWithTimeout());
+            return server.Requests().back().otherOpenConnections == 0;
+        },
+        kMarginMs));
+}
+
+TEST(RequestThreads, WhileEightGivenUpRequestsRunTheNinthFailsAtOnce) {
+    ASSERT_TRUE(NoGivenUpRequestRuns(kDeadlineMs + kMarginMs));
+    LoopbackHttpServer healthy;
+    healthy.Enqueue(HttpScriptedResponse::Ok("page"));
+    {
+        // WinINet waits for the head of a silent service until its own timeout,
+        // long after each caller's deadline.
+        LoopbackHttpServer silent;
+        test::ActHostile(silent, Hostility::Silent);
+        HttpRequestOptions held;
+        held.timeoutMs = 60000;
+        held.deadlineMs = 200;
+        for (size_t request = 0; request < kMostGivenUpRequests; ++request) {
+            EXPECT_EQ(HttpRequest(silent.BaseUrl() + "/held", held), "");
+        }
+        EXPECT_EQ(GivenUpRequestsRunning(), kMostGivenUpRequests);
+
+        const DWORD start = GetTickCount();
+        EXPECT_EQ(HttpRequest(healthy.BaseUrl() + "/page", OptionsWithTimeout()), "");
+        EXPECT_LT(GetTickCount() - start, 500u);
+        EXPECT_TRUE(healthy.Requests().empty());
+    }
+    // The silent service has gone and closed its connections: the threads end.
+    EXPECT_TRUE(NoGivenUpRequestRuns(kTimeoutMs + kMarginMs));
+    EXPECT_EQ(HttpRequest(healthy.BaseUrl() + "/page", OptionsWithTimeout()), "page");
+}
+
+// The largest block the program's own code asked for while a hook lived.
+std::atomic<size_t> largestAllocation{0};
+const test::ImportHook* mallocHook = nullptr;
+
+void* __cdecl RecordingMalloc(size_t size) {
+    size_t largest = largestAllocation.load();
+    while (size > largest && !largestAllocation.compare_exchange_weak(largest, size)) {
+    }
+    return test::OriginalOf<void* (*)(size_t)>(*mallocHook)(size);
+}
+
+TEST(ReplyMemory, AClaimedLengthReservesNothingAheadOfTheBytes) {
+    LoopbackHttpServer server;
+    // 100 bytes that claim to be 1 GiB, read under the largest body limit.
+    test::ActHostile(server, Hostility::FalseLength);
+    HttpRequestOptions options = OptionsWithTimeout();
+    options.replyBodyLimit = size_t{1024} << 20;
+    const test::ImportHook hook("msvcrt.dll", "malloc", reinterpret_cast<void*>(RecordingMalloc));
+    ASSERT_TRUE(hook.installed());
+    mallocHook = &hook;
+    for (const bool asBytes : {false, true}) {
+        SCOPED_TRACE(asBytes);
+        largestAllocation = 0;
+        const std::string url = server.BaseUrl() + "/claims";
+        const size_t length =
+            asBytes ? HttpRequestBytes(url, options).size() : HttpRequest(url, options).size();
+        EXPECT_EQ(length, 100u);
+        EXPECT_LE(largestAllocation.load(), size_t{1} << 20);
+    }
+}
+
+LPVOID WINAPI RefusingVirtualAlloc(LPVOID, SIZE_T, DWORD, DWORD) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+}
+
+TEST(ReplyMemory, MemoryThatCannotBeHadFailsTheRequestAndNothingElse) {
+    LoopbackHttpServer server;
+    server.Enqueue(HttpScriptedResponse::Ok("page"));
+    {
+        const test::ImportHook hook("kernel32.dll", "VirtualAlloc",
+                                    reinterpret_cast<void*>(RefusingVirtualAlloc));
+        ASSERT_TRUE(hook.installed());
+        EXPECT_EQ(HttpRequest(server.BaseUrl() + "/page", OptionsWithTimeout()), "");
+    }
+    server.Enqueue(HttpScriptedResponse::Ok("page"));
+    EXPECT_EQ(HttpRequest(server.BaseUrl() + "/page", OptionsWithTimeout()), "page");
+}
+
+TEST(ReplyMemory, ABodyOfManyBlocksArrivesWholeAndInOrder) {
+    LoopbackHttpServer server;
+    std::string body(5 * (1u << 20) / 2, '\0');
+    for (size_t i = 0; i < body.size(); ++i) {
+        body[i] = static_cast<char>('a' + i % 23);
+    }
+    for (const bool claimed : {true, false}) {
+        SCOPED_TRACE(claimed);
+        HttpScriptedResponse response = HttpScriptedResponse::Ok(body);
+        response.addContentLength = claimed;
+        server.Enqueue(response);
+        server.Enqueue(response);
+        EXPECT_TRUE(HttpRequest(server.BaseUrl() + "/text") == body);
+        const Bytes bytes = HttpRequestBytes(server.BaseUrl() + "/bytes");
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), body.begin(), body.end()));
+    }
+}
+
+// The cache entries and files that WinINet keeps for the addresses under
+// `prefix`; file names begin with the address's last part.
+class CacheView {
+public:
+    explicit CacheView(std::string base) : base_(std::move(base)) {}
+
+    std::set<std::string> Entries(const std::string& stem) const {
+        std::set<std::string> found;
+        std::string buffer(16384, '\0');
+        auto* entry = reinterpret_cast<INTERNET_CACHE_ENTRY_INFOA*>(buffer.data());
+        DWORD size = static_cast<DWORD>(buffer.size());
+        const HANDLE search = FindFirstUrlCacheEntryA(nullptr, entry, &size);
+        if (!search) {
+            return found;
+        }
+        do {
+            const std::string url = entry->lpszSourceUrlName;
+            if (url.rfind(base_ + "/" + stem, 0) == 0) {
+                found.insert(url);
+            }
+            size = static_cast<DWORD>(buffer.size());
+        } while (FindNextUrlCacheEntryA(search, entry, &size));
+        FindCloseUrlCache(search);
+        return found;
+    }
+
+    std::set<std::string> Files(const std::string& stem) const {
+        char folder[MAX_PATH] = {};
+        std::set<std::string> found;
+        if (SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_INTERNET_CACHE, nullptr, 0, folder))) {
+            CollectFiles(folder, stem, found);
+        }
+        return found;
+    }
+
+private:
+    static void CollectFiles(const std::string& folder, const std::string& stem,
+                             std::set<std::string>& found) {
+        WIN32_FIND_DATAA data;
+        const HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &data);
+        if (search == INVALID_HANDLE_VALUE) {
+            return;
+        }
+        do {
+            const std::string name = data.cFileName;
+            if (name == "." || name == "..") {
+                continue;
+            }
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                CollectFiles(folder + "\\" + name, stem, found);
+            } else if (name.rfind(stem, 0) == 0) {
+                found.insert(folder + "\\" + name);
+            }
+        } while (FindNextFileA(search, &data));
+        FindClose(search);
+    }
+
+    std::string base_;
+};
+
+TEST(ReplyCache, RefusedRepliesLeaveNothingAndAWholeOneIsKept) {
+    ASSERT_TRUE(NoGivenUpRequestRuns(kDeadlineMs + kMarginMs));
+    LoopbackHttpServer server;
+    const std::string base = server.BaseUrl();
+    // Names of their own, so that no earlier run's files count.
+    const std::string stem = "leftover" + std::to_string(GetTickCount()) + "-";
+    const CacheView cache(base);
+    const base::UniqueKernelHandle arrived(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    server.SetHandler([&](const HttpRecordedRequest& request) {
+        const std::string target = request.Target();
+        HttpScriptedResponse trickle = HttpScriptedResponse::Ok(std::string(100, 't'));
+        trickle.pieceSize = 1;
+        trickle.pieceDelayMs = kTimeoutMs / 2;
+        if (target == "/" + stem + "limit") {
+            return HttpScriptedResponse::Ok(std::string((1u << 20) + 1, 'x'));
+        }
+        if (target == "/" + stem + "head") {
+            return HttpScriptedResponse::Ok("x", {"X-Long: " + std::string(1u << 20, 'l')});
+        }
+        if (target == "/" + stem + "redirect") {
+            return HttpScriptedResponse::Redirect(302, "/" + stem + "limit");
+        }
+        if (target == "/" + stem + "late") {
+            Sleep(kTimeoutMs / 2);
+            return HttpScriptedResponse::Ok("late");
+        }
+        if (target == "/" + stem + "stop") {
+            SetEvent(arrived.get());
+        }
+        if (target == "/" + stem + "deadline" || target == "/" + stem + "stop") {
+            return trickle;
+        }
+        return HttpScriptedResponse::Ok("whole");
+    });
+    HttpRequestOptions options = OptionsWithTimeout();
+    options.replyBodyLimit = 1u << 20;
+    const auto fails = [&](const std::string& name, HttpRequestOptions withOptions) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(HttpRequest(base + "/" + stem + name, withOptions), "");
+    };
+    fails("limit", options);
+    fails("head", options);
+    fails("redirect", options);
+    fails("deadline", options);
+    HttpRequestOptions late = options;
+    late.deadlineMs = kTimeoutMs / 4;
+    fails("late", late);
+    RequestCancellation stop;
+    std::thread stopper([&] {
+        WaitForSingleObject(arrived.get(), 10000);
+        Sleep(kTimeoutMs);
+        stop.Cancel();
+    });
+    HttpRequestOptions stopped = options;
+    stopped.cancellation = &stop;
+    fails("stop", stopped);
+    stopper.join();
+    // The given-up threads clean up as they end.
+    EXPECT_TRUE(NoGivenUpRequestRuns(kTimeoutMs + kMarginMs));
+    EXPECT_TRUE(server.Requests().size() >= 7u);
+    EXPECT_TRUE(cache.Entries(stem).empty());
+    EXPECT_TRUE(cache.Files(stem).empty()) << *cache.Files(stem).begin();
+
+    EXPECT_EQ(HttpRequest(base + "/" + stem + "whole", options), "whole");
+    EXPECT_EQ(cache.Entries(stem), std::set<std::string>{base + "/" + stem + "whole"});
+    EXPECT_EQ(cache.Files(stem).size(), 1u);
+}
+
+}  // namespace
+}  // namespace vendaxo::web

@@ -1,0 +1,35 @@
+#pragma once
+
+// What a request leaves in WinINet's cache: for every address it asked, the
+// file WinINet wrote that reply into. A request that fails removes them, so
+// that nothing of a refused or abandoned reply is kept.
+
+#include <windows.h>
+
+#include <wininet.h>
+
+#include <string>
+#include <vector>
+
+namespace vendaxo::web {
+
+class CacheTraces {
+public:
+    // Notes the cache file of the reply to `url` that `request` has begun to receive.
+    void Note(const std::string& url, HINTERNET request);
+
+    // Deletes the noted files, and each address's cache entry where it names
+    // the noted file (an entry an earlier reply left stays). Only once the
+    // request's handles are closed: WinINet keeps the files open until then.
+    void Remove() const;
+
+private:
+    struct Trace {
+        std::string url;
+        std::string file;
+    };
+
+    std::vector<Trace> traces_;
+};
+
+}  // namespace vendaxo::web
