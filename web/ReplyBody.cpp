@@ -24,6 +24,12 @@ base::UniqueVirtualMemory AllocatePages(size_t size) {
     return pages;
 }
 
+// Whether a WinINet error is a wait that ran out. Some WinINet builds pass the
+// socket's own error through.
+bool IsTimeout(DWORD error) {
+    return error == ERROR_INTERNET_TIMEOUT || error == WSAETIMEDOUT;
+}
+
 }  // namespace
 
 ArrivingBody::ArrivingBody(size_t claimedLength)
@@ -65,10 +71,6 @@ void ArrivingBody::MoveTo(std::string& text) {
 
 void ArrivingBody::MoveTo(Bytes& bytes) {
     MoveInto(bytes);
-}
-
-bool IsTimeout(DWORD error) {
-    return error == ERROR_INTERNET_TIMEOUT || error == WSAETIMEDOUT;
 }
 
 bool ReadArrivingBody(HINTERNET request, size_t limit, const std::function<bool()>& shouldStop,

@@ -58,8 +58,4 @@ private:
 bool ReadArrivingBody(HINTERNET request, size_t limit, const std::function<bool()>& shouldStop,
                       ArrivingBody& body);
 
-// Whether a WinINet error is a wait that ran out. Some WinINet builds pass the
-// socket's own error through.
-bool IsTimeout(DWORD error);
-
 }  // namespace vendaxo::web

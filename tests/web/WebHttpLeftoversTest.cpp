@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -21,6 +20,7 @@
 #include "service/LoopbackHttpServer.h"
 #include "tests/support/HostileService.h"
 #include "tests/support/ImportHook.h"
+#include "tests/support/MessagePump.h"
 #include "web/GivenUpRequests.h"
 #include "web/HttpRequest.h"
 #include "web/RequestCancellation.h"
@@ -38,19 +38,8 @@ constexpr DWORD kDeadlineMs = kTimeoutsPerDeadline * kTimeoutMs;
 // Room for Wine and a busy machine.
 constexpr DWORD kMarginMs = 2000;
 
-bool WaitUntil(const std::function<bool()>& condition, DWORD ms) {
-    const ULONGLONG end = GetTickCount64() + ms;
-    while (!condition()) {
-        if (GetTickCount64() >= end) {
-            return false;
-        }
-        Sleep(20);
-    }
-    return true;
-}
-
 bool NoGivenUpRequestRuns(DWORD withinMs) {
-    return WaitUntil([] { return GivenUpRequestsRunning() == 0; }, withinMs);
+    return test::PumpUntil([] { return GivenUpRequestsRunning() == 0; }, withinMs);
 }
 
 HttpRequestOptions OptionsWithTimeout() {
@@ -72,7 +61,7 @@ TEST(RequestThreads, ATrickledBodyEndsItsThreadAndConnectionSoonAfterTheDeadline
 
     // Its connection is closed: the server soon serves a request with no other open.
     server.SetHandler(nullptr);
-    EXPECT_TRUE(WaitUntil(
+    EXPECT_TRUE(test::PumpUntil(
         [&] {
             HttpRequest(server.BaseUrl() + "/after", OptionsWithTimeout());
             return server.Requests().back().otherOpenConnections == 0;
