@@ -47,7 +47,7 @@ DWORD TimeoutMsFromSeconds(const std::string& text) {
 // Whole MiB up to 1 GiB; 0, an empty or a malformed text is the request
 // routine's default.
 size_t ReplyLimitFromMebibytes(const std::string& text) {
-    const DWORD mebibytes = WholeNumber(text, 1024);
+    const DWORD mebibytes = WholeNumber(text, web::kMostReplyBodyLimit >> 20);
     return mebibytes == 0 ? web::kDefaultReplyBodyLimit : size_t{mebibytes} << 20;
 }
 

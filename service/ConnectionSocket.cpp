@@ -96,4 +96,12 @@ void ConnectionSocket::ShutdownSending() {
     shutdown(socket_.get(), SD_SEND);
 }
 
+void ConnectionSocket::Reset() {
+    // A zero linger time makes the close abortive.
+    const linger abortive{1, 0};
+    setsockopt(socket_.get(), SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&abortive),
+               sizeof(abortive));
+    socket_.reset();
+}
+
 }  // namespace vendaxo::service

@@ -36,6 +36,8 @@ public:
     // Waits `ms`; false when the server closes the connection first.
     bool Pause(DWORD ms);
     void ShutdownSending();
+    // Closes the connection at once with a reset, not a clean close.
+    void Reset();
 
 private:
     // True when a network event came; false at the deadline or the server's close.

@@ -148,7 +148,12 @@ void Answer(ConnectionSocket& connection, const HttpScriptedResponse& response) 
         connection.KeepSilent(response.silenceMs);
         return;
     }
-    if (SendBody(connection, response)) {
+    if (!SendBody(connection, response)) {
+        return;
+    }
+    if (response.resetAfterBody) {
+        connection.Reset();
+    } else {
         // The whole request has been read, so closing sends a plain FIN after the reply.
         connection.ShutdownSending();
     }

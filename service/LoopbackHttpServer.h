@@ -63,6 +63,8 @@ struct HttpScriptedResponse {
     // reply, or with `silenceAfterHead` after the head, so no body follows.
     DWORD silenceMs = 0;
     bool silenceAfterHead = false;
+    // The connection ends with a reset after the body instead of a clean close.
+    bool resetAfterBody = false;
 
     static HttpScriptedResponse Ok(std::string body, std::vector<std::string> headerLines = {});
     static HttpScriptedResponse Redirect(int status, std::string location);

@@ -15,8 +15,11 @@ namespace vendaxo::web {
 
 class CacheTraces {
 public:
-    // Notes the cache file of the reply to `url` that `request` has begun to receive.
-    void Note(const std::string& url, HINTERNET request);
+    // Notes the cache file of the reply that `request` receives, under the
+    // address the request handle gives, which is the one WinINet keys the
+    // cache entry with. Asked again once the body has been read, since the
+    // file may only exist once reading has begun; a trace is kept once.
+    void Note(HINTERNET request);
 
     // Deletes the noted files, and each address's cache entry where it names
     // the noted file (an entry an earlier reply left stays). Only once the

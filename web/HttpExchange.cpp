@@ -3,6 +3,7 @@
 #include <wininet.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "base/InternetHandle.h"
@@ -128,15 +129,39 @@ std::optional<Hop> NextHop(const Hop& hop, HINTERNET request, DWORD status) {
     return Hop{std::move(*target), hop.verb, hop.withBody};
 }
 
-// The reply's Content-Length; 0 when it gives none.
-size_t ClaimedLength(HINTERNET request) {
-    DWORD length = 0;
-    DWORD size = sizeof(length);
-    if (!HttpQueryInfoA(request, HTTP_QUERY_CONTENT_LENGTH | HTTP_QUERY_FLAG_NUMBER, &length, &size,
-                        nullptr)) {
-        return 0;
+// A length written in decimal digits alone, the largest there is for one
+// beyond it; nothing for any other text.
+std::optional<ULONGLONG> DecimalLength(std::string_view text) {
+    constexpr ULONGLONG kLargest = std::numeric_limits<ULONGLONG>::max();
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    ULONGLONG length = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') {
+            return std::nullopt;
+        }
+        const unsigned value = static_cast<unsigned>(digit - '0');
+        length = length > (kLargest - value) / 10 ? kLargest : length * 10 + value;
     }
     return length;
+}
+
+// The body length the reply gives, counted as WinINet hands the bytes over
+// (the request asks for no content decoding); nothing when no body is bound to
+// a length: a chunked body, one that ends when the connection closes, or the
+// reply of a status that has none.
+std::optional<ULONGLONG> DeclaredBodyLength(HINTERNET request) {
+    const DWORD status = StatusCode(request);
+    if (status == HTTP_STATUS_NO_CONTENT || status == HTTP_STATUS_NOT_MODIFIED) {
+        return std::nullopt;
+    }
+    // WinINet reads a chunked body by its chunks, whatever length the head claims.
+    if (LowerAscii(QueryHeaderText(request, HTTP_QUERY_TRANSFER_ENCODING)) == "chunked") {
+        return std::nullopt;
+    }
+    // Read as text: not every WinINet gives a 64-bit number.
+    return DecimalLength(TrimSpaces(QueryHeaderText(request, HTTP_QUERY_CONTENT_LENGTH)));
 }
 
 // Location and reply cookies out of the raw header lines.
@@ -155,13 +180,16 @@ void ParseReplyHeaders(const std::string& rawHeaders, std::string& location,
 }
 
 // The final reply's body into `output`, as text or bytes; false when it broke
-// its limit, a wait ran out, or the exchange was stopped.
+// its limit, ended short of its length, a wait ran out or failed, or the
+// exchange was stopped.
 bool ReadBody(HINTERNET request, const HttpExchangeInput& input, const ExchangeLink& link,
               HttpExchangeOutput& output) {
-    const size_t limit = input.replyBodyLimit != 0 ? input.replyBodyLimit : kDefaultReplyBodyLimit;
-    ArrivingBody body(ClaimedLength(request));
+    BodyBounds bounds;
+    bounds.limit = input.replyBodyLimit != 0 ? input.replyBodyLimit : kDefaultReplyBodyLimit;
+    bounds.length = DeclaredBodyLength(request);
+    ArrivingBody body(bounds.length);
     const auto shouldStop = [&link] { return link.ShouldStop(); };
-    if (!ReadArrivingBody(request, limit, shouldStop, body) || link.ShouldStop()) {
+    if (!ReadArrivingBody(request, bounds, shouldStop, body) || link.ShouldStop()) {
         return false;
     }
     if (input.bodyAsText) {
@@ -224,7 +252,7 @@ std::optional<HttpExchangeOutput> RunHttpExchange(HttpExchangeInput input, Excha
                                            hop.withBody && !body.empty() ? body.data() : nullptr,
                                            hop.withBody ? static_cast<DWORD>(body.size()) : 0);
         if (sent) {
-            traces.Note(hop.url, request.get());
+            traces.Note(request.get());
         }
         if (!sent || link.ShouldStop()) {
             return std::nullopt;
@@ -237,7 +265,9 @@ std::optional<HttpExchangeOutput> RunHttpExchange(HttpExchangeInput input, Excha
         const DWORD status = input.noRedirect ? 0 : StatusCode(request.get());
         if (!IsRedirect(status)) {
             output.rawHeaders = std::move(*rawHeaders);
-            if (!ReadBody(request.get(), input, link, output)) {
+            const bool whole = ReadBody(request.get(), input, link, output);
+            traces.Note(request.get());
+            if (!whole) {
                 return std::nullopt;
             }
             FinishOutputs(input, output);

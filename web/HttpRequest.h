@@ -27,6 +27,8 @@ inline constexpr DWORD kDefaultRequestTimeoutMs = 30000;
 inline constexpr DWORD kTimeoutsPerDeadline = 4;
 // The largest reply body of a request that gives no limit: 32 MiB.
 inline constexpr size_t kDefaultReplyBodyLimit = 32u << 20;
+// The largest limit a request may give, 1 GiB: a larger one counts as this.
+inline constexpr size_t kMostReplyBodyLimit = 1u << 30;
 // Redirects a request follows; one more fails it.
 inline constexpr int kMostRedirects = 10;
 // A reply head with more lines or bytes than these fails the request.
@@ -62,7 +64,8 @@ struct HttpRequestOptions {
     // The whole request, redirects and every read included, in milliseconds;
     // 0 is kTimeoutsPerDeadline times the timeout.
     DWORD deadlineMs = 0;
-    // The largest reply body in bytes; 0 is kDefaultReplyBodyLimit.
+    // The largest reply body in bytes; 0 is kDefaultReplyBodyLimit, and
+    // kMostReplyBodyLimit the largest that counts.
     size_t replyBodyLimit = 0;
     // Given: another thread can abort the request through it; an aborted
     // request fails like one that timed out.

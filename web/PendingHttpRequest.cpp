@@ -9,8 +9,8 @@
 
 #include "base/KernelHandles.h"
 #include "web/CacheTraces.h"
-#include "web/GivenUpRequests.h"
 #include "web/HttpExchange.h"
+#include "web/RequestThreads.h"
 #include "web/TextRules.h"
 
 namespace vendaxo::web {
@@ -27,8 +27,6 @@ struct PendingHttpRequest::Shared {
     bool collected = false;
     // From the thread's start until it has cleaned up after itself.
     bool threadRunning = false;
-    // This side gave up while the thread ran: it counts among the given-up requests.
-    bool countedAsGivenUp = false;
     std::optional<HttpExchangeOutput> output;
 };
 
@@ -70,7 +68,7 @@ HttpExchangeInput InputOf(std::string_view url, const HttpRequestOptions& option
     input.postBytes = options.postBytes ? *options.postBytes : Bytes();
     input.proxy = options.proxy;
     input.timeoutMs = options.timeoutMs != 0 ? options.timeoutMs : kDefaultRequestTimeoutMs;
-    input.replyBodyLimit = options.replyBodyLimit;
+    input.replyBodyLimit = std::min(options.replyBodyLimit, kMostReplyBodyLimit);
     input.bodyAsText = form == PendingHttpRequest::BodyForm::Text;
     return input;
 }
@@ -93,9 +91,9 @@ PendingHttpRequest::PendingHttpRequest(std::string_view url, const HttpRequestOp
     if (!shared_->finished) {
         return;
     }
-    // Too many threads that were given up on still run: this one fails as
-    // if the service could not be reached.
-    if (TooManyGivenUpRequests()) {
+    // Every place is taken, most likely by threads that were given up on and
+    // still run: this request fails as if the service could not be reached.
+    if (!TakeRequestThreadPlace()) {
         SetEvent(shared_->finished.get());
         return;
     }
@@ -105,6 +103,7 @@ PendingHttpRequest::PendingHttpRequest(std::string_view url, const HttpRequestOp
         std::thread(Run, shared_, InputOf(url, options, form)).detach();
     } catch (const std::exception&) {
         shared_->threadRunning = false;
+        ReleaseRequestThreadPlace();
         SetEvent(shared_->finished.get());
     }
 }
@@ -136,9 +135,7 @@ void PendingHttpRequest::Run(const std::shared_ptr<Shared>& shared, HttpExchange
     }
     std::lock_guard<std::mutex> lock(shared->mutex);
     shared->threadRunning = false;
-    if (shared->countedAsGivenUp) {
-        ForgetGivenUpRequest();
-    }
+    ReleaseRequestThreadPlace();
     SetEvent(shared->finished.get());
 }
 
@@ -196,8 +193,6 @@ std::optional<HttpExchangeOutput> PendingHttpRequest::Collect() {
     std::optional<HttpExchangeOutput> output = std::move(shared_->output);
     if (!output && shared_->threadRunning) {
         shared_->link.Abandon();
-        shared_->countedAsGivenUp = true;
-        CountGivenUpRequest();
     }
     return output;
 }

@@ -33,7 +33,7 @@ public:
     PendingHttpRequest& operator=(const PendingHttpRequest&) = delete;
 
     // Signalled once the request has finished, well or not, and at once when
-    // no thread could be started for it or too many given-up requests still run.
+    // no thread could be started for it or every request thread's place is taken.
     HANDLE finishedEvent() const;
     // Milliseconds left until the request's whole deadline; 0 once it has passed.
     DWORD RemainingMs() const;

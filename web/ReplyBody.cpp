@@ -24,18 +24,22 @@ base::UniqueVirtualMemory AllocatePages(size_t size) {
     return pages;
 }
 
-// Whether a WinINet error is a wait that ran out. Some WinINet builds pass the
-// socket's own error through.
-bool IsTimeout(DWORD error) {
-    return error == ERROR_INTERNET_TIMEOUT || error == WSAETIMEDOUT;
+// The first block's size for a body of `claimedLength` bytes.
+size_t FirstBlockSize(std::optional<ULONGLONG> claimedLength) {
+    const ULONGLONG wanted = claimedLength.value_or(kUnclaimedFirstBlockSize);
+    return static_cast<size_t>(std::clamp<ULONGLONG>(wanted, kBodyPieceSize, kBlockSize));
+}
+
+// Whether a body of `size` bytes is all the reply promised. Without a length,
+// WinINet's end of data is the body's end.
+bool IsWhole(size_t size, std::optional<ULONGLONG> length) {
+    return !length || size >= *length;
 }
 
 }  // namespace
 
-ArrivingBody::ArrivingBody(size_t claimedLength)
-    : firstBlockSize_(
-          std::clamp<size_t>(claimedLength != 0 ? claimedLength : kUnclaimedFirstBlockSize,
-                             kBodyPieceSize, kBlockSize)) {}
+ArrivingBody::ArrivingBody(std::optional<ULONGLONG> claimedLength)
+    : firstBlockSize_(FirstBlockSize(claimedLength)) {}
 
 unsigned char* ArrivingBody::Room(size_t wanted, size_t& fits) {
     if (blocks_.empty() || blocks_.back().used == blocks_.back().capacity) {
@@ -73,34 +77,34 @@ void ArrivingBody::MoveTo(Bytes& bytes) {
     MoveInto(bytes);
 }
 
-bool ReadArrivingBody(HINTERNET request, size_t limit, const std::function<bool()>& shouldStop,
-                      ArrivingBody& body) {
+bool ReadArrivingBody(HINTERNET request, const BodyBounds& bounds,
+                      const std::function<bool()>& shouldStop, ArrivingBody& body) {
     for (;;) {
-        // Waits for the next bytes, within the receive timeout.
+        // Waits for the next bytes, within the receive timeout. A failure here
+        // or in a read is a timeout or a broken connection: either way the
+        // body is not known to be whole.
         DWORD available = 0;
-        const BOOL answered = InternetQueryDataAvailable(request, &available, 0, 0);
-        const DWORD error = answered ? ERROR_SUCCESS : GetLastError();
-        if (shouldStop() || IsTimeout(error)) {
+        if (!InternetQueryDataAvailable(request, &available, 0, 0) || shouldStop()) {
             return false;
         }
-        if (!answered || available == 0) {
-            return true;
+        if (available == 0) {
+            return IsWhole(body.size(), bounds.length);
         }
         while (available > 0) {
-            // One byte past the limit is enough to know the body breaks it.
-            const size_t wanted =
-                std::min<size_t>({available, kBodyPieceSize, limit - body.size() + 1});
+            // Up to the limit, then one byte more, which is enough to know the body breaks it.
+            const size_t roomToLimit = std::max<size_t>(bounds.limit - body.size(), 1);
+            const size_t wanted = std::min<size_t>({available, kBodyPieceSize, roomToLimit});
             size_t fits = 0;
             unsigned char* room = body.Room(wanted, fits);
             DWORD read = 0;
             if (!InternetReadFile(request, room, static_cast<DWORD>(fits), &read)) {
-                return !IsTimeout(GetLastError());
+                return false;
             }
             if (read == 0) {
-                return true;
+                return IsWhole(body.size(), bounds.length);
             }
             body.Grew(read);
-            if (body.size() > limit) {
+            if (body.size() > bounds.limit) {
                 return false;
             }
             available -= std::min<DWORD>(read, available);

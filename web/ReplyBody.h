@@ -11,6 +11,7 @@
 #include <wininet.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ namespace vendaxo::web {
 
 class ArrivingBody {
 public:
-    // `claimedLength` (0: none given) sizes the first block, up to a block's size.
-    explicit ArrivingBody(size_t claimedLength);
+    // The length the reply claims, if any, sizes the first block, up to a block's size.
+    explicit ArrivingBody(std::optional<ULONGLONG> claimedLength);
 
     size_t size() const { return size_; }
     // Where the next bytes go; `fits` receives how many of `wanted` (at least
@@ -52,10 +53,19 @@ private:
     size_t size_ = 0;
 };
 
+// What the body read must keep to.
+struct BodyBounds {
+    // The largest body taken.
+    size_t limit = 0;
+    // The length the reply gives, if any: a body that ends short of it was cut.
+    std::optional<ULONGLONG> length;
+};
+
 // Reads the rest of `request`'s body into `body`. False when a wait for the
-// next bytes ran into the timeout, the body grew past `limit`, or `shouldStop`,
-// asked after every arrival, said so; a read that fails otherwise ends the body.
-bool ReadArrivingBody(HINTERNET request, size_t limit, const std::function<bool()>& shouldStop,
-                      ArrivingBody& body);
+// next bytes or a read failed (the timeout among the causes), the body grew
+// past its limit or ended short of its length, or `shouldStop`, asked after
+// every arrival, said so.
+bool ReadArrivingBody(HINTERNET request, const BodyBounds& bounds,
+                      const std::function<bool()>& shouldStop, ArrivingBody& body);
 
 }  // namespace vendaxo::web

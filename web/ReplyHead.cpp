@@ -14,30 +14,31 @@ constexpr DWORD kRawHeaderBufferSize = 5000;
 
 struct HeadShape {
     size_t lines = 0;
-    size_t longestLine = 0;
+    bool cutLine = false;
 };
 
-// The header lines of a raw head (its status line is none) and its longest line.
+// The header lines of a raw head (its status line is none), and whether one
+// of its lines shows WinINet's cut.
 HeadShape ShapeOf(std::string_view rawHeaders) {
     HeadShape shape;
     size_t lines = 0;
     for (size_t start = 0; start < rawHeaders.size();) {
         const size_t end = std::min(rawHeaders.find("\r\n", start), rawHeaders.size());
         lines += end > start ? 1 : 0;
-        shape.longestLine = std::max(shape.longestLine, end - start);
+        shape.cutLine = shape.cutLine || end - start == kWinInetCutLineLength;
         start = end + 2;
     }
     shape.lines = lines > 0 ? lines - 1 : 0;
     return shape;
 }
 
-bool KeepsToTheLimits(std::string_view rawHeaders) {
+}  // namespace
+
+bool HeadKeepsToTheLimits(std::string_view rawHeaders) {
     const HeadShape shape = ShapeOf(rawHeaders);
     return rawHeaders.size() <= kMostReplyHeadBytes && shape.lines <= kMostReplyHeaderLines &&
-           shape.longestLine < kLongestWholeHeaderLine;
+           !shape.cutLine;
 }
-
-}  // namespace
 
 std::optional<std::string> ReadRawHeaders(HINTERNET request) {
     // A head that does not fit the usual buffer is read again with the size WinINet asks for.
@@ -58,7 +59,7 @@ std::optional<std::string> ReadRawHeaders(HINTERNET request) {
     }
     buffer.resize(std::min<size_t>(length, buffer.size()));
     buffer.resize(std::min(buffer.find('\0'), buffer.size()));
-    if (!KeepsToTheLimits(buffer)) {
+    if (!HeadKeepsToTheLimits(buffer)) {
         return std::nullopt;
     }
     return buffer;

@@ -53,6 +53,14 @@ protected:
         SetText(编辑框_名称, "店庆 活动/1");
         Server().server().ClearRequests();
     }
+    // Chooses the send mode and time as a user does: a box is clicked unless it is checked already.
+    static void ChooseSendTime(bool scheduled, const char* time) {
+        const std::uint32_t box = scheduled ? 选择框2 : 选择框1;
+        if (!IsChecked(box)) {
+            Click(box);
+        }
+        forms::SetProperty(Ctl(日期框1), forms::kDateTime, forms::TextToDateTime(time));
+    }
     // Starts a send and waits until its worker has logged and ended.
     static void SendAndWait() {
         const size_t before = LogLineCount();
@@ -63,6 +71,7 @@ protected:
 
 TEST_F(BulkSendTest, TheWorkerPostsTheInputsAndLogsTheVerdict) {
     forms::SetProperty(Ctl(组合框1), forms::kComboSelection, 1);
+    ChooseSendTime(false, "2015-01-05 00:00:00");
     SendAndWait();
     const auto requests = Server().server().Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -76,11 +85,8 @@ TEST_F(BulkSendTest, TheWorkerPostsTheInputsAndLogsTheVerdict) {
 }
 
 TEST_F(BulkSendTest, TheScheduledChoiceAndTimeTravelWithTheRequest) {
-    Click(选择框2);
-    forms::SetProperty(Ctl(日期框1), forms::kDateTime,
-                       forms::TextToDateTime("2015-01-06 09:30:00"));
+    ChooseSendTime(true, "2015-01-06 09:30:00");
     SendAndWait();
-    Click(选择框1);
     const auto requests = Server().server().Requests();
     ASSERT_EQ(requests.size(), 1u);
     const std::string& body = requests[0].body;

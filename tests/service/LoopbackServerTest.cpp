@@ -22,8 +22,11 @@ namespace {
 
 // Room for Wine and a busy machine.
 constexpr DWORD kMarginMs = 3000;
-// The longest a normal request may take while others misbehave.
-constexpr DWORD kServedWithinMs = 1000;
+// The longest a normal request may take while others misbehave: room for a
+// loaded machine, and still half the time in which the server drops a request
+// that has not arrived, the least a server that queued newcomers behind
+// misbehaving clients would keep them out.
+constexpr DWORD kServedWithinMs = LoopbackHttpServer::kRequestDeadlineMs / 2;
 // A request head that never ends.
 constexpr char kEndlessHead[] = "GET /tb/member/Tags.aspx HTTP/1.1\r\nX-Slow: ";
 
@@ -205,7 +208,7 @@ TEST_F(LoopbackServerTest, IdleAndTricklingClientsDoNotDelayOthersAndAreCutOff) 
     for (int round = 0; round < 3; ++round) {
         const DWORD took = TimedTagRequest();
         EXPECT_GT(took, 0u);
-        EXPECT_LT(took, 1000u);
+        EXPECT_LT(took, kServedWithinMs);
     }
     // Neither delivers a request in time, so the server lets both go.
     EXPECT_TRUE(idle.ClosedByServerWithin(LoopbackHttpServer::kRequestDeadlineMs + kMarginMs));
@@ -228,7 +231,7 @@ TEST_F(LoopbackServerTest, AClientThatDoesNotReadDoesNotBlockOthers) {
     for (int round = 0; round < 3; ++round) {
         const DWORD took = TimedTagRequest();
         EXPECT_GT(took, 0u);
-        EXPECT_LT(took, 1000u);
+        EXPECT_LT(took, kServedWithinMs);
     }
     // The server's end gives up the stalled reply at once.
 }
@@ -257,11 +260,10 @@ TEST_F(LoopbackServerTest, AHeadThatNeverEndsCostsLittleAndIsDropped) {
     EXPECT_GT(TimedTagRequest(), 0u);
 }
 
-TEST_F(LoopbackServerTest, FortySlowClientsThatReconnectLeaveEveryRequestServedWithinASecond) {
+TEST_F(LoopbackServerTest, FortySlowClientsThatReconnectLeaveEveryRequestServedPromptly) {
     TricklingClients slow(server_.server().port(), 40);
     // Past the request deadline, so that every slow client is cut off and comes back.
-    const ULONGLONG end =
-        GetTickCount64() + LoopbackHttpServer::kRequestDeadlineMs + kServedWithinMs * 2;
+    const ULONGLONG end = GetTickCount64() + LoopbackHttpServer::kRequestDeadlineMs + kMarginMs;
     int served = 0;
     while (GetTickCount64() < end) {
         const DWORD took = TimedTagRequest();

@@ -15,6 +15,7 @@ constexpr size_t kHugeBodyBytes = 40u << 20;
 constexpr size_t kLongLineBytes = 1u << 20;
 constexpr size_t kClaimedBodyBytes = 1u << 30;
 constexpr char kOnePage[] = "<option value=\"1,a\">a</option>";
+constexpr int kPageRows = 40;
 
 HttpScriptedResponse Trickle() {
     HttpScriptedResponse response = HttpScriptedResponse::Ok(std::string(120, 'x'));
@@ -56,6 +57,29 @@ HttpScriptedResponse FalseLength() {
     return response;
 }
 
+// One row of a tag page.
+std::string RowOf(int row) {
+    return "<option value=\"" + std::to_string(row) + ",a\">a</option>\n";
+}
+
+// A tag page of many rows, so that any part of it holds rows of its own.
+std::string PageOfRows() {
+    std::string page;
+    for (int row = 1; row <= kPageRows; ++row) {
+        page += RowOf(row);
+    }
+    return page;
+}
+
+HttpScriptedResponse CutBody(bool withReset) {
+    const std::string page = PageOfRows();
+    HttpScriptedResponse response = HttpScriptedResponse::Ok(
+        page.substr(0, page.size() / 2), {"Content-Length: " + std::to_string(page.size())});
+    response.addContentLength = false;
+    response.resetAfterBody = withReset;
+    return response;
+}
+
 HttpScriptedResponse Silent() {
     HttpScriptedResponse response;
     response.silenceMs = INFINITE;
@@ -82,6 +106,10 @@ const char* NameOf(Hostility hostility) {
             return "huge body";
         case Hostility::Silent:
             return "silent";
+        case Hostility::CutBody:
+            return "body cut short";
+        case Hostility::ResetBody:
+            return "body cut by a reset";
         case Hostility::FalseLength:
             return "false length";
     }
@@ -111,6 +139,10 @@ void ActHostile(service::LoopbackHttpServer& server, Hostility hostility) {
                 return LongHeaderLine();
             case Hostility::HugeBody:
                 return HttpScriptedResponse::Ok(*huge);
+            case Hostility::CutBody:
+                return CutBody(false);
+            case Hostility::ResetBody:
+                return CutBody(true);
             case Hostility::FalseLength:
                 return FalseLength();
             case Hostility::Silent:

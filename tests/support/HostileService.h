@@ -19,8 +19,11 @@ enum class Hostility {
     LongHeaderLine,   // one header line of 1 MiB before a short page
     HugeBody,         // a 40 MiB page, sent as fast as it is taken
     Silent,           // reads the request and never answers
-    // A page of 100 bytes that claims to be 1 GiB long; the connection then
-    // closes, so the request gets what came.
+    // A page of many rows with its whole Content-Length, of which only the
+    // first half comes before the connection closes cleanly, or with a reset.
+    CutBody,
+    ResetBody,
+    // A page of 100 bytes that claims to be 1 GiB long; the connection then closes.
     FalseLength,
 };
 
@@ -28,7 +31,8 @@ enum class Hostility {
 inline constexpr Hostility kEveryHostility[] = {
     Hostility::RedirectLoop,  Hostility::RedirectChain,   Hostility::Trickle,
     Hostility::EndlessChunks, Hostility::ManyHeaderLines, Hostility::LongHeaderLine,
-    Hostility::HugeBody,      Hostility::Silent,
+    Hostility::HugeBody,      Hostility::Silent,          Hostility::CutBody,
+    Hostility::ResetBody,
 };
 
 const char* NameOf(Hostility hostility);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "tests/support/HostileService.h"
 #include "web/HttpRequest.h"
 #include "web/RedirectTarget.h"
+#include "web/ReplyHead.h"
 
 namespace vendaxo::web {
 namespace {
@@ -58,6 +61,31 @@ struct Outputs {
     }
 };
 
+// The body a request gives, asked for as text or as bytes.
+std::string RequestBody(const std::string& url, const HttpRequestOptions& options, bool asBytes) {
+    if (!asBytes) {
+        return HttpRequest(url, options);
+    }
+    const Bytes bytes = HttpRequestBytes(url, options);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Asks for `response` as text and as bytes: the caller gets the body `taken`,
+// or, when that is nothing, an empty body with its variables untouched.
+void ExpectTaken(LoopbackHttpServer& server, const HttpScriptedResponse& response,
+                 const std::optional<std::string>& taken) {
+    for (const bool asBytes : {false, true}) {
+        SCOPED_TRACE(asBytes ? "as bytes" : "as text");
+        server.Enqueue(response);
+        Outputs outputs;
+        const std::string body =
+            RequestBody(server.BaseUrl() + "/page", outputs.Options(), asBytes);
+        EXPECT_EQ(body.size(), taken.value_or("").size());
+        EXPECT_TRUE(body == taken.value_or(""));
+        EXPECT_EQ(outputs.Untouched(), !taken);
+    }
+}
+
 TEST(HostileService, EveryRequestEndsByItsDeadlineWithTheFailureResult) {
     for (const Hostility hostility : test::kEveryHostility) {
         SCOPED_TRACE(test::NameOf(hostility));
@@ -70,8 +98,7 @@ TEST(HostileService, EveryRequestEndsByItsDeadlineWithTheFailureResult) {
             const HttpRequestOptions options = outputs.Options();
             const std::string url = server.BaseUrl() + "/tb/member/Tags.aspx";
             const DWORD start = GetTickCount();
-            const size_t length =
-                asBytes ? HttpRequestBytes(url, options).size() : HttpRequest(url, options).size();
+            const size_t length = RequestBody(url, options, asBytes).size();
             EXPECT_LT(GetTickCount() - start, bound + kMarginMs) << asBytes;
             EXPECT_EQ(length, 0u);
             EXPECT_TRUE(outputs.Untouched());
@@ -188,15 +215,8 @@ TEST(HostileService, RepliesBeyondTheLimitsFail) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const bool asBytes : {false, true}) {
-            server.Enqueue(c.response);
-            Outputs outputs;
-            const HttpRequestOptions options = outputs.Options();
-            const size_t length =
-                asBytes ? HttpRequestBytes(url, options).size() : HttpRequest(url, options).size();
-            EXPECT_EQ(length, c.taken ? c.response.body.size() : 0u);
-            EXPECT_EQ(outputs.Untouched(), !c.taken);
-        }
+        ExpectTaken(server, c.response,
+                    c.taken ? std::optional<std::string>(c.response.body) : std::nullopt);
     }
     // A redirect's head keeps to the limits too: its target is never asked for.
     HttpScriptedResponse redirect = HttpScriptedResponse::Redirect(302, "/to");
@@ -207,6 +227,81 @@ TEST(HostileService, RepliesBeyondTheLimitsFail) {
     server.Enqueue(redirect);
     EXPECT_EQ(HttpRequest(url), "");
     EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST(HostileService, EveryLimitACallerGivesTakesAPageWithinIt) {
+    LoopbackHttpServer server;
+    const std::string page(300, 'p');
+    for (const size_t limit : {page.size(), kMostReplyBodyLimit, SIZE_MAX}) {
+        SCOPED_TRACE(limit);
+        server.Enqueue(HttpScriptedResponse::Ok(page));
+        HttpRequestOptions options;
+        options.replyBodyLimit = limit;
+        EXPECT_EQ(HttpRequest(server.BaseUrl() + "/page", options), page);
+    }
+}
+
+// A reply built by hand: `body` follows the head's own lines, whatever they claim.
+HttpScriptedResponse ReplyOf(int status, std::vector<std::string> headerLines, std::string body,
+                             bool withReset = false) {
+    HttpScriptedResponse response =
+        HttpScriptedResponse::Ok(std::move(body), std::move(headerLines));
+    response.status = status;
+    response.addContentLength = false;
+    response.resetAfterBody = withReset;
+    return response;
+}
+
+TEST(HostileService, ABodyIsWholeOnlyWhenItReachesTheLengthItsReplyGives) {
+    LoopbackHttpServer server;
+    const std::string page(4000, 'p');
+    const std::string half = page.substr(0, page.size() / 2);
+    const std::string length = "Content-Length: " + std::to_string(page.size());
+    const struct {
+        const char* what;
+        HttpScriptedResponse response;
+        // The body the caller gets; nothing when the request fails.
+        std::optional<std::string> taken;
+    } cases[] = {
+        {"whole", ReplyOf(200, {length}, page), page},
+        {"half, then a clean close", ReplyOf(200, {length}, half), std::nullopt},
+        {"half, then a reset", ReplyOf(200, {length}, half, true), std::nullopt},
+        {"none of it", ReplyOf(200, {length}, ""), std::nullopt},
+        {"a length that is no number", ReplyOf(200, {"Content-Length: many"}, half), half},
+        {"no length, ended by the close", ReplyOf(200, {}, half), half},
+        // Chunks carry their own lengths, whatever the head claims.
+        {"whole chunks beside a larger length",
+         ReplyOf(200, {"Transfer-Encoding: chunked", length}, "5\r\nhello\r\n0\r\n\r\n"), "hello"},
+        // These replies have no body, whatever length they give.
+        {"no content", ReplyOf(204, {length}, ""), ""},
+        {"not modified", ReplyOf(304, {length}, ""), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectTaken(server, c.response, c.taken);
+    }
+}
+
+TEST(ReplyHead, ALineIsRefusedOnlyWhereWinInetCutItOrItBreaksTheHeadLimit) {
+    const auto headWithLineOf = [](size_t length) {
+        const std::string name = "X-Long: ";
+        return "HTTP/1.1 200 OK\r\n" + name + std::string(length - name.size(), 'l') +
+               "\r\nContent-Length: 1\r\n\r\n";
+    };
+    const struct {
+        size_t length;
+        bool taken;
+    } cases[] = {
+        {4000, true},
+        {kWinInetCutLineLength, false},
+        {kWinInetCutLineLength + 1, true},
+        {5000, true},
+        {60000, true},
+        {70000, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HeadKeepsToTheLimits(headWithLineOf(c.length)), c.taken) << c.length;
+    }
 }
 
 TEST(RedirectTarget, ResolvesAgainstTheAddressAndStaysWithItsServer) {

@@ -11,19 +11,22 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/KernelHandles.h"
 #include "service/LoopbackHttpServer.h"
 #include "tests/support/HostileService.h"
 #include "tests/support/ImportHook.h"
 #include "tests/support/MessagePump.h"
-#include "web/GivenUpRequests.h"
 #include "web/HttpRequest.h"
 #include "web/RequestCancellation.h"
+#include "web/RequestThreads.h"
 
 namespace vendaxo::web {
 namespace {
@@ -38,8 +41,8 @@ constexpr DWORD kDeadlineMs = kTimeoutsPerDeadline * kTimeoutMs;
 // Room for Wine and a busy machine.
 constexpr DWORD kMarginMs = 2000;
 
-bool NoGivenUpRequestRuns(DWORD withinMs) {
-    return test::PumpUntil([] { return GivenUpRequestsRunning() == 0; }, withinMs);
+bool NoRequestThreadRuns(DWORD withinMs) {
+    return test::PumpUntil([] { return RequestThreadsRunning() == 0; }, withinMs);
 }
 
 HttpRequestOptions OptionsWithTimeout() {
@@ -49,14 +52,14 @@ HttpRequestOptions OptionsWithTimeout() {
 }
 
 TEST(RequestThreads, ATrickledBodyEndsItsThreadAndConnectionSoonAfterTheDeadline) {
-    ASSERT_TRUE(NoGivenUpRequestRuns(kDeadlineMs + kMarginMs));
+    ASSERT_TRUE(NoRequestThreadRuns(kDeadlineMs + kMarginMs));
     LoopbackHttpServer server;
     // A byte every half per-wait limit: no wait runs out, the deadline does.
     test::ActHostile(server, Hostility::Trickle);
     const DWORD start = GetTickCount();
     EXPECT_EQ(HttpRequest(server.BaseUrl() + "/trickle", OptionsWithTimeout()), "");
     EXPECT_TRUE(
-        NoGivenUpRequestRuns(kDeadlineMs + kTimeoutMs + kMarginMs - (GetTickCount() - start)));
+        NoRequestThreadRuns(kDeadlineMs + kTimeoutMs + kMarginMs - (GetTickCount() - start)));
     EXPECT_LT(GetTickCount() - start, kDeadlineMs + kTimeoutMs + kMarginMs);
 
     // Its connection is closed: the server soon serves a request with no other open.
@@ -70,7 +73,7 @@ TEST(RequestThreads, ATrickledBodyEndsItsThreadAndConnectionSoonAfterTheDeadline
 }
 
 TEST(RequestThreads, WhileEightGivenUpRequestsRunTheNinthFailsAtOnce) {
-    ASSERT_TRUE(NoGivenUpRequestRuns(kDeadlineMs + kMarginMs));
+    ASSERT_TRUE(NoRequestThreadRuns(kDeadlineMs + kMarginMs));
     LoopbackHttpServer healthy;
     healthy.Enqueue(HttpScriptedResponse::Ok("page"));
     {
@@ -81,10 +84,10 @@ TEST(RequestThreads, WhileEightGivenUpRequestsRunTheNinthFailsAtOnce) {
         HttpRequestOptions held;
         held.timeoutMs = 60000;
         held.deadlineMs = 200;
-        for (size_t request = 0; request < kMostGivenUpRequests; ++request) {
+        for (size_t request = 0; request < kMostRequestThreads; ++request) {
             EXPECT_EQ(HttpRequest(silent.BaseUrl() + "/held", held), "");
         }
-        EXPECT_EQ(GivenUpRequestsRunning(), kMostGivenUpRequests);
+        EXPECT_EQ(RequestThreadsRunning(), kMostRequestThreads);
 
         const DWORD start = GetTickCount();
         EXPECT_EQ(HttpRequest(healthy.BaseUrl() + "/page", OptionsWithTimeout()), "");
@@ -92,37 +95,84 @@ TEST(RequestThreads, WhileEightGivenUpRequestsRunTheNinthFailsAtOnce) {
         EXPECT_TRUE(healthy.Requests().empty());
     }
     // The silent service has gone and closed its connections: the threads end.
-    EXPECT_TRUE(NoGivenUpRequestRuns(kTimeoutMs + kMarginMs));
+    EXPECT_TRUE(NoRequestThreadRuns(kTimeoutMs + kMarginMs));
     EXPECT_EQ(HttpRequest(healthy.BaseUrl() + "/page", OptionsWithTimeout()), "page");
 }
 
-// The largest block the program's own code asked for while a hook lived.
-std::atomic<size_t> largestAllocation{0};
-const test::ImportHook* mallocHook = nullptr;
+TEST(RequestThreads, RequestsGivenUpAtTheSameMomentStayWithinTheBound) {
+    ASSERT_TRUE(NoRequestThreadRuns(kDeadlineMs + kMarginMs));
+    constexpr size_t kCallers = kMostRequestThreads + 4;
+    {
+        LoopbackHttpServer silent;
+        test::ActHostile(silent, Hostility::Silent);
+        HttpRequestOptions held;
+        held.timeoutMs = 60000;
+        held.deadlineMs = 1000;
+        // Every caller's request is on its way before any is given up on.
+        std::vector<std::thread> callers;
+        for (size_t caller = 0; caller < kCallers; ++caller) {
+            callers.emplace_back([&] { HttpRequest(silent.BaseUrl() + "/held", held); });
+        }
+        for (std::thread& caller : callers) {
+            caller.join();
+        }
+        EXPECT_LE(RequestThreadsRunning(), kMostRequestThreads);
+        EXPECT_LE(silent.Requests().size(), kMostRequestThreads);
+    }
+    EXPECT_TRUE(NoRequestThreadRuns(kTimeoutMs + kMarginMs));
+}
 
-void* __cdecl RecordingMalloc(size_t size) {
+// The largest block the program's own code asked for, of the heap or of
+// pages, while the hooks lived.
+std::atomic<size_t> largestAllocation{0};
+
+// The allocators the hooks pass on to, known before any hook is in place:
+// every thread of the program, the servers' among them, calls through them.
+template <typename Function>
+Function ExportOf(const char* dll, const char* name) {
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(dll), name)));
+}
+
+const auto realMalloc = ExportOf<void*(__cdecl*)(size_t)>("msvcrt.dll", "malloc");
+const auto realVirtualAlloc = ExportOf<decltype(&VirtualAlloc)>("kernel32.dll", "VirtualAlloc");
+
+void RecordAllocation(size_t size) {
     size_t largest = largestAllocation.load();
     while (size > largest && !largestAllocation.compare_exchange_weak(largest, size)) {
     }
-    return test::OriginalOf<void* (*)(size_t)>(*mallocHook)(size);
+}
+
+void* __cdecl RecordingMalloc(size_t size) {
+    RecordAllocation(size);
+    return realMalloc(size);
+}
+
+LPVOID WINAPI RecordingVirtualAlloc(LPVOID address, SIZE_T size, DWORD type, DWORD protection) {
+    RecordAllocation(size);
+    return realVirtualAlloc(address, size, type, protection);
 }
 
 TEST(ReplyMemory, AClaimedLengthReservesNothingAheadOfTheBytes) {
     LoopbackHttpServer server;
-    // 100 bytes that claim to be 1 GiB, read under the largest body limit.
+    // 100 bytes that claim to be 1 GiB, read under the largest body limit:
+    // the request fails once the connection closes short of the claim.
     test::ActHostile(server, Hostility::FalseLength);
     HttpRequestOptions options = OptionsWithTimeout();
-    options.replyBodyLimit = size_t{1024} << 20;
-    const test::ImportHook hook("msvcrt.dll", "malloc", reinterpret_cast<void*>(RecordingMalloc));
-    ASSERT_TRUE(hook.installed());
-    mallocHook = &hook;
+    options.replyBodyLimit = kMostReplyBodyLimit;
+    const test::ImportHook heap("msvcrt.dll", "malloc", reinterpret_cast<void*>(RecordingMalloc));
+    const test::ImportHook pages("kernel32.dll", "VirtualAlloc",
+                                 reinterpret_cast<void*>(RecordingVirtualAlloc));
+    ASSERT_TRUE(realMalloc && realVirtualAlloc && heap.installed() && pages.installed());
     for (const bool asBytes : {false, true}) {
         SCOPED_TRACE(asBytes);
         largestAllocation = 0;
+        server.ClearRequests();
         const std::string url = server.BaseUrl() + "/claims";
         const size_t length =
             asBytes ? HttpRequestBytes(url, options).size() : HttpRequest(url, options).size();
-        EXPECT_EQ(length, 100u);
+        EXPECT_EQ(length, 0u);
+        EXPECT_EQ(server.Requests().size(), 1u);
         EXPECT_LE(largestAllocation.load(), size_t{1} << 20);
     }
 }
@@ -163,11 +213,12 @@ TEST(ReplyMemory, ABodyOfManyBlocksArrivesWholeAndInOrder) {
     }
 }
 
-// The cache entries and files that WinINet keeps for the addresses under
-// `prefix`; file names begin with the address's last part.
+// The cache entries and files that WinINet keeps for the paths of a server's
+// port that begin with a stem, whatever the spelling of its host; file names
+// begin with the address's last part.
 class CacheView {
 public:
-    explicit CacheView(std::string base) : base_(std::move(base)) {}
+    explicit CacheView(std::uint16_t port) : portPrefix_(":" + std::to_string(port) + "/") {}
 
     std::set<std::string> Entries(const std::string& stem) const {
         std::set<std::string> found;
@@ -180,7 +231,7 @@ public:
         }
         do {
             const std::string url = entry->lpszSourceUrlName;
-            if (url.rfind(base_ + "/" + stem, 0) == 0) {
+            if (url.find(portPrefix_ + stem) != std::string::npos) {
                 found.insert(url);
             }
             size = static_cast<DWORD>(buffer.size());
@@ -220,56 +271,74 @@ private:
         FindClose(search);
     }
 
-    std::string base_;
+    std::string portPrefix_;
 };
 
 TEST(ReplyCache, RefusedRepliesLeaveNothingAndAWholeOneIsKept) {
-    ASSERT_TRUE(NoGivenUpRequestRuns(kDeadlineMs + kMarginMs));
+    ASSERT_TRUE(NoRequestThreadRuns(kDeadlineMs + kMarginMs));
     LoopbackHttpServer server;
     const std::string base = server.BaseUrl();
+    // WinINet keys its entries with the scheme and host in lower case.
+    const std::string otherwiseWritten = "HTTP://LocalHost:" + std::to_string(server.port());
     // Names of their own, so that no earlier run's files count.
     const std::string stem = "leftover" + std::to_string(GetTickCount()) + "-";
-    const CacheView cache(base);
+    const CacheView cache(server.port());
     const base::UniqueKernelHandle arrived(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    const std::string cutPage(4000, 'c');
     server.SetHandler([&](const HttpRecordedRequest& request) {
-        const std::string target = request.Target();
+        const std::string name = request.Target().substr(1 + stem.size());
         HttpScriptedResponse trickle = HttpScriptedResponse::Ok(std::string(100, 't'));
         trickle.pieceSize = 1;
         trickle.pieceDelayMs = kTimeoutMs / 2;
-        if (target == "/" + stem + "limit") {
+        if (name == "limit") {
             return HttpScriptedResponse::Ok(std::string((1u << 20) + 1, 'x'));
         }
-        if (target == "/" + stem + "head") {
+        if (name == "head") {
             return HttpScriptedResponse::Ok("x", {"X-Long: " + std::string(1u << 20, 'l')});
         }
-        if (target == "/" + stem + "redirect") {
+        if (name == "redirect") {
             return HttpScriptedResponse::Redirect(302, "/" + stem + "limit");
         }
-        if (target == "/" + stem + "late") {
+        if (name == "late") {
             Sleep(kTimeoutMs / 2);
             return HttpScriptedResponse::Ok("late");
         }
-        if (target == "/" + stem + "stop") {
+        if (name == "cut" || name == "cased") {
+            HttpScriptedResponse cut =
+                HttpScriptedResponse::Ok(cutPage.substr(0, cutPage.size() / 2),
+                                         {"Content-Length: " + std::to_string(cutPage.size())});
+            cut.addContentLength = false;
+            return cut;
+        }
+        if (name == "stop") {
             SetEvent(arrived.get());
         }
-        if (target == "/" + stem + "deadline" || target == "/" + stem + "stop") {
+        if (name == "deadline" || name == "stop") {
             return trickle;
         }
         return HttpScriptedResponse::Ok("whole");
     });
     HttpRequestOptions options = OptionsWithTimeout();
     options.replyBodyLimit = 1u << 20;
-    const auto fails = [&](const std::string& name, HttpRequestOptions withOptions) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(HttpRequest(base + "/" + stem + name, withOptions), "");
-    };
-    fails("limit", options);
-    fails("head", options);
-    fails("redirect", options);
-    fails("deadline", options);
     HttpRequestOptions late = options;
     late.deadlineMs = kTimeoutMs / 4;
-    fails("late", late);
+    const struct {
+        const char* name;
+        const std::string& address;
+        const HttpRequestOptions& options;
+    } refusals[] = {
+        {"limit", base, options},
+        {"head", base, options},
+        {"redirect", base, options},
+        {"deadline", base, options},
+        {"late", base, late},
+        {"cut", base, options},
+        {"cased", otherwiseWritten, options},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        EXPECT_EQ(HttpRequest(refusal.address + "/" + stem + refusal.name, refusal.options), "");
+    }
     RequestCancellation stop;
     std::thread stopper([&] {
         WaitForSingleObject(arrived.get(), 10000);
@@ -278,13 +347,13 @@ TEST(ReplyCache, RefusedRepliesLeaveNothingAndAWholeOneIsKept) {
     });
     HttpRequestOptions stopped = options;
     stopped.cancellation = &stop;
-    fails("stop", stopped);
+    EXPECT_EQ(HttpRequest(base + "/" + stem + "stop", stopped), "");
     stopper.join();
-    // The given-up threads clean up as they end.
-    EXPECT_TRUE(NoGivenUpRequestRuns(kTimeoutMs + kMarginMs));
-    EXPECT_TRUE(server.Requests().size() >= 7u);
-    EXPECT_TRUE(cache.Entries(stem).empty());
-    EXPECT_TRUE(cache.Files(stem).empty()) << *cache.Files(stem).begin();
+    // The threads given up on clean up as they end.
+    EXPECT_TRUE(NoRequestThreadRuns(kTimeoutMs + kMarginMs));
+    EXPECT_EQ(server.Requests().size(), std::size(refusals) + 2);
+    EXPECT_EQ(cache.Entries(stem), std::set<std::string>{});
+    EXPECT_EQ(cache.Files(stem), std::set<std::string>{});
 
     EXPECT_EQ(HttpRequest(base + "/" + stem + "whole", options), "whole");
     EXPECT_EQ(cache.Entries(stem), std::set<std::string>{base + "/" + stem + "whole"});

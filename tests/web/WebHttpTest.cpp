@@ -353,16 +353,26 @@ TEST_F(HttpRequestTest, BodyInManySmallPieces) {
     EXPECT_EQ(AsText(HttpRequestBytes(Url("/pieces"))), body);
 }
 
-TEST_F(HttpRequestTest, BodyIsWhatArrivesWhateverTheLengthHeaderClaims) {
+TEST_F(HttpRequestTest, ABodyShortOfTheLengthItsHeaderClaimsFails) {
     const std::string body = "twenty bytes of body";
-    // Lengths above the body's, up to the largest a reply can state, end
-    // where the server closes the connection.
-    for (const char* claimed : {"20", "4096", "4294967295"}) {
-        SCOPED_TRACE(claimed);
+    // Lengths above the body's, up to beyond the largest a number can hold,
+    // are cut short where the server closes the connection.
+    const struct {
+        const char* claimed;
+        bool taken;
+    } cases[] = {
+        {"20", true},
+        {"4096", false},
+        {"4294967295", false},
+        {"18446744073709551615", false},
+        {"99999999999999999999999", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.claimed);
         HttpScriptedResponse response =
-            HttpScriptedResponse::Ok(body, {std::string("Content-Length: ") + claimed});
+            HttpScriptedResponse::Ok(body, {std::string("Content-Length: ") + c.claimed});
         server_.Enqueue(response);
-        EXPECT_EQ(AsText(HttpRequestBytes(Url("/claimed"))), body);
+        EXPECT_EQ(AsText(HttpRequestBytes(Url("/claimed"))), c.taken ? body : "");
     }
 }
 
